@@ -1,0 +1,73 @@
+// A window surface in the manner the game expects of its toolkit: a
+// background colour and picture, a persistent off-screen image that drawing
+// goes to while it is on, a refresh that presents it, and a pixel read of
+// what was last presented.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/winapi.h"
+
+namespace platform {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The background picture, drawn unscaled at the top left. Held by
+    // reference: the owner keeps the image alive and no pixel is copied.
+    void setPicture(const QImage* picture);
+    const QImage* picture() const { return picture_; }
+    // Takes a picture of its own (pictures the box alone uses).
+    void setOwnPicture(const QImage& picture);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+
+    // Persistent image on: hDC() addresses the off-screen image, which keeps
+    // what is drawn into it. Switching it off changes nothing on screen.
+    void setAutoRedraw(bool on);
+    bool autoRedraw() const { return autoRedraw_; }
+
+    // Device context of the persistent image (sized to the box).
+    HDC hDC();
+    // Fills the persistent image with the background colour and draws the picture.
+    void Cls();
+    // Shows the persistent image on screen; it becomes the presented image.
+    void Refresh();
+    const QImage& presented() const { return presented_; }
+
+    // Colour number of the presented image at the nearest pixel (halves to
+    // even, as drawing rounds), or kNoColor outside the box, under a visible
+    // child, or while the box or its window is hidden or minimised.
+    COLORREF Point(float x, float y) const;
+
+    // Height change keeping the top rows: the persistent image grows at the
+    // bottom with background colour, or is cut at the new bottom edge.
+    void setBoxHeight(int height);
+
+    // Sizes the box and its persistent image to the picture.
+    void autoSizeToPicture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ensureImage();
+
+    const QImage* picture_ = nullptr;
+    QImage ownPicture_;
+    QColor backColor_{0x80, 0x80, 0x80};
+    bool autoRedraw_ = false;
+    QImage persistent_;
+    QImage presented_;
+};
+
+// Whole pixel rows for a height given in twips (fifteen to a pixel).
+int TwipsToRows(float twips);
+
+}  // namespace platform

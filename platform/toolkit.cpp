@@ -1,0 +1,88 @@
+#include "platform/toolkit.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/winapi.h"
+
+namespace platform {
+
+namespace {
+bool g_ending = false;
+
+void realMsgBox(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void realOpenUrl(const QString& url, QWidget*) { QDesktopServices::openUrl(QUrl(url)); }
+
+void realEndProgram() {
+    // Leave any modal box at once; the loop sees the flag and returns.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (QApplication::activeModalWidget() == modal) break;
+    }
+    QCoreApplication::exit(0);
+}
+}  // namespace
+
+Seams& seams() {
+    static Seams s{realMsgBox, realOpenUrl, realEndProgram};
+    return s;
+}
+
+void MsgBox(const QString& text) {
+    if (g_ending) return;
+    seams().msgBox(text);
+}
+
+void EndProgram() {
+    if (g_ending) return;
+    g_ending = true;
+    seams().endProgram();
+}
+
+bool ProgramEnding() { return g_ending; }
+void ResetProgramEnding() { g_ending = false; }
+
+void PumpEvents(std::uint32_t waitMs) {
+    if (waitMs == 0 || ClockIsFake()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // A precise single shot wakes the wait when the next job falls due.
+    static QTimer* wake = [] {
+        auto* t = new QTimer(qApp);
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+        return t;
+    }();
+    wake->start(static_cast<int>(waitMs));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    wake->stop();
+}
+
+QString NumberToText(double value) {
+    if (value == 0) return QStringLiteral("0");
+    // 15 significant digits, then drop the trailing zeros.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    return QString::fromLatin1(buf).replace(QLatin1Char('e'), QLatin1Char('E'));
+}
+
+std::intptr_t ShellExecuteA(QWidget* owner, const char* operation, const char* file, const char*,
+                            const char*, int) {
+    if (!file || !operation || QByteArray(operation) != "open") return 0;
+    seams().openUrl(QString::fromUtf8(file), owner);
+    return 33;
+}
+
+}  // namespace platform
