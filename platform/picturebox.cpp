@@ -1,5 +1,6 @@
 #include "platform/picturebox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
@@ -74,7 +75,7 @@ void PictureBox::Cls() {
 void PictureBox::Refresh() {
     ensureImage();
     presented_ = persistent_;  // shared, not copied
-    repaint();
+    update();
 }
 
 COLORREF PictureBox::Point(float x, float y) const {
@@ -97,16 +98,13 @@ void PictureBox::autoSizeToPicture() {
     if (autoRedraw_) ensureImage();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (!presented_.isNull()) {
-        // A repaint between two frames shows the last presented frame.
-        p.fillRect(rect(), backColor_);
-        p.drawImage(0, 0, presented_);
-        return;
-    }
-    p.fillRect(rect(), backColor_);
-    if (picture_) p.drawImage(0, 0, *picture_);
+    const QRect area = event->rect();
+    p.fillRect(area, backColor_);
+    // Between two frames, a repaint shows the last presented frame.
+    const QImage* shown = !presented_.isNull() ? &presented_ : picture_;
+    if (shown) p.drawImage(area.topLeft(), *shown, area);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -45,6 +45,12 @@ public:
     // child, or while the box or its window is hidden or minimised.
     COLORREF Point(float x, float y) const;
 
+    // Scale extent: the client area in its own units (pixels).
+    float ScaleLeft() const { return 0.0f; }
+    float ScaleTop() const { return 0.0f; }
+    float ScaleWidth() const { return static_cast<float>(width()); }
+    float ScaleHeight() const { return static_cast<float>(height()); }
+
     // Height change keeping the top rows: the persistent image grows at the
     // bottom with background colour, or is cut at the new bottom edge.
     void setBoxHeight(int height);

@@ -1,0 +1,85 @@
+# Shared by the end-to-end tests: a private Xvfb server, the game started in
+# it, and small helpers over xdotool.
+set -euo pipefail
+
+GAME="${1:?path to the ulvaran binary}"
+GAME_PID=""
+XVFB_PID=""
+WORK="$(mktemp -d)"
+
+start_xvfb() {
+    local n
+    for n in $(seq 50 150); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+    done
+    echo "could not start Xvfb" >&2
+    return 1
+}
+
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_game() {
+    unset QT_QPA_PLATFORM
+    "$GAME" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# Waits until a visible window with this exact title exists; prints its id.
+wait_window() {
+    local title="$1" id
+    for _ in $(seq 1 100); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    echo "no window titled '$title'" >&2
+    return 1
+}
+
+window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
+window_pos() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2}'; }
+
+# Keys go to the focused window, as a player's would.
+key_to() {
+    local id="$1"; shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    xdotool key --delay 30 "$@"
+}
+
+# Waits for the game to end; prints its exit status.
+wait_exit() {
+    local status
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            wait "$GAME_PID" && status=0 || status=$?
+            GAME_PID=""
+            echo "$status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "game did not end" >&2
+    return 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- game output:" >&2
+    cat "$WORK/game.log" >&2 || true
+    exit 1
+}
+
+screenshot() { import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"; }
