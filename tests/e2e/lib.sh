@@ -83,3 +83,31 @@ fail() {
 }
 
 screenshot() { import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"; }
+
+# Visible windows with this exact title.
+count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+
+# Waits until count_windows gives the number wanted.
+wait_count() {
+    local title="$1" want="$2"
+    for _ in $(seq 1 150); do
+        [ "$(count_windows "$title")" -eq "$want" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Clicks at a point given in the window's own coordinates.
+click_in() {
+    local id="$1" x="$2" y="$3" pos
+    pos=$(window_pos "$id")
+    xdotool mousemove $(( ${pos%,*} + x )) $(( ${pos#*,} + y )) click 1
+}
+
+# Colour of one screen pixel of a window, as RRGGBB.
+pixel_in() {
+    local id="$1" x="$2" y="$3" pos
+    pos=$(window_pos "$id")
+    import -window root -crop "1x1+$(( ${pos%,*} + x ))+$(( ${pos#*,} + y ))" -depth 8 txt:- 2>/dev/null |
+        awk 'NR==2 {print $3}' | tr -d '#' | cut -c1-6
+}
