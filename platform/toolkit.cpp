@@ -15,6 +15,7 @@ namespace platform {
 
 namespace {
 bool g_ending = false;
+bool g_idleWait = true;
 
 void realMsgBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
@@ -52,9 +53,10 @@ void EndProgram() {
 
 bool ProgramEnding() { return g_ending; }
 void ResetProgramEnding() { g_ending = false; }
+void SetIdleWait(bool on) { g_idleWait = on; }
 
 void PumpEvents(std::uint32_t waitMs) {
-    if (waitMs == 0 || ClockIsFake()) {
+    if (waitMs == 0 || ClockIsFake() || !g_idleWait) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }

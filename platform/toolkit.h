@@ -42,4 +42,7 @@ std::uint32_t FakeNow();
 
 void ResetProgramEnding();
 
+// Benchmarks only: with waiting off, an idle loop spins instead of sleeping.
+void SetIdleWait(bool on);
+
 }  // namespace platform

@@ -1,0 +1,110 @@
+// Runs the real main loop for a few seconds and reports the flight-step
+// intervals and the CPU time used per second, beside a plain 15 ms sleep loop
+// and the same game loop made to spin. Usage: bench_loop [seconds]
+// (QT_QPA_PLATFORM=offscreen, or a DISPLAY such as Xvfb's).
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "core/gamestate.h"
+#include "platform/keys.h"
+#include "platform/toolkit.h"
+#include "platform/winapi.h"
+#include "screens/form1.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+struct Figures {
+    double median, p99, max, cpuPerSecond;
+};
+
+Figures Summarise(std::vector<double> intervals, double cpu, double wall) {
+    std::sort(intervals.begin(), intervals.end());
+    if (intervals.empty()) return {0, 0, 0, 0};
+    auto at = [&](double q) { return intervals[static_cast<size_t>(q * static_cast<double>(intervals.size() - 1))]; };
+    return {at(0.5), at(0.99), intervals.back(), cpu / wall};
+}
+
+void Print(const char* name, const Figures& f) {
+    std::printf("%-26s median %6.2f ms  p99 %6.2f ms  max %6.2f ms  cpu %5.1f ms/s\n", name, f.median, f.p99, f.max,
+                f.cpuPerSecond * 1000);
+}
+
+Figures SleepLoop(double seconds) {
+    std::vector<double> intervals;
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    auto last = start;
+    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        const auto now = Clock::now();
+        intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    return Summarise(intervals, CpuSeconds() - cpu0, seconds);
+}
+
+Figures GameLoopRun(Form1& form, double seconds, bool flying) {
+    GameLoop& loop = form.Loop();
+    if (flying) {
+        Game.Running = True;
+        platform::KeyDown(platform::VK_RIGHT);  // thrust, friction and the thrust frames all work
+    } else {
+        Game.Running = False;
+    }
+    std::vector<double> intervals;
+    const double cpu0 = CpuSeconds();
+    const auto start = Clock::now();
+    auto lastStepAt = start;
+    std::uint32_t lastStep = loop.LastStep;
+    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        if (flying) {
+            Game.Fuel = 1024;  // keep thrusting; keep the ship in open space
+            Game.ShipX = 300;
+            Game.ShipY = 250;
+        }
+        loop.Pass();
+        if (loop.LastStep != lastStep) {
+            const auto now = Clock::now();
+            intervals.push_back(std::chrono::duration<double, std::milli>(now - lastStepAt).count());
+            lastStepAt = now;
+            lastStep = loop.LastStep;
+        }
+    }
+    platform::ResetKeys();
+    if (!intervals.empty()) intervals.erase(intervals.begin());
+    return Summarise(intervals, CpuSeconds() - cpu0, seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    QApplication app(argc, argv);
+    // No message boxes can stop the run: the ship is kept in open space.
+    platform::seams().msgBox = [](const QString&) {};
+    Form1 form;
+    form.show();
+    form.Loop().FirstActivation();
+    Game.SpeedX = 0;
+
+    std::printf("platform: %s, %.1f s per run\n", qPrintable(QGuiApplication::platformName()), seconds);
+    Print("plain 15 ms sleep loop", SleepLoop(seconds));
+    Print("game loop, paused", GameLoopRun(form, seconds, false));
+    Print("game loop, flying", GameLoopRun(form, seconds, true));
+    platform::SetIdleWait(false);
+    Print("game loop spinning, flying", GameLoopRun(form, seconds, true));
+    return 0;
+}
