@@ -1,0 +1,827 @@
+#include "tools/levelcheck/levelcheck.h"
+
+#include <QColor>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <limits>
+#include <string>
+
+#include "core/probes.h"
+
+namespace levelcheck {
+namespace {
+
+constexpr int kW = 671;
+constexpr int kH = 539;
+constexpr int kSeenRows = 538;  // row 538 lies under the HUD: probes there read no colour
+constexpr double kShipW = 37;
+constexpr double kShipH = 19;
+constexpr int kStartX = 10;
+constexpr int kStartY = 30;
+
+enum Col : std::uint8_t { Space, Wall, Fill, Mark, Landing, Fuel, Other };
+constexpr std::array<QRgb, 6> kRgb = {0x000000, 0x0000FF, 0x996600, 0x9900FF, 0x00FF00, 0x00FFFF};
+const char* const kColName[] = {"SpaceColor",   "WallColor", "WallFillColor", "StartMarkColor",
+                                "LandingColor", "FuelColor", "a foreign colour"};
+
+bool IsPad(Col c) { return c == Landing || c == Fuel; }
+
+struct Box {
+    int x0, y0, x1, y1;
+    bool operator==(const Box&) const = default;
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+struct Span {
+    int x0, x1, row;
+};
+
+struct PadSpec {
+    Col colour;
+    Box box;
+    std::vector<Span> top;  // the flat top row; empty: the box's top row, full width
+};
+
+struct Range {
+    int lo, hi;
+};
+
+struct LevelSpec {
+    int top, right, bottom, left;  // frame widths
+    Box mark;
+    bool markUnderTopProbe;
+    std::vector<PadSpec> pads;
+    int landings, fuels;
+    // Where wall fill may take the frame's place, along each edge.
+    std::vector<Range> fillTop, fillRight, fillBottom, fillLeft;
+    int outline;  // every pixel closer than this to fill is not open space
+    // CenterProbe zones where the passage may be lower than usual.
+    std::vector<Box> lowPockets;
+};
+
+// The eight levels, as the level designers draw them.
+LevelSpec Spec(int level) {
+    switch (level) {
+        case 1:
+            return {5, 5, 5, 5, {5, 5, 128, 38}, true,
+                    {{Landing, {150, 185, 269, 220}, {}},
+                     {Fuel, {216, 33, 274, 39}, {}},
+                     {Fuel, {5, 531, 116, 533}, {}}},
+                    1, 2, {}, {}, {}, {}, 7,
+                    // The pocket over the crest of the big wall's head,
+                    // under the top frame left of the head's right end.
+                    {{120, 0, 320, 70}}};
+        case 2:
+            return {6, 6, 4, 4, {9, 6, 171, 31}, false,
+                    {{Landing, {283, 522, 378, 534}, {{288, 373, 522}}},
+                     {Landing, {387, 523, 387, 523}, {}},
+                     {Fuel, {328, 414, 470, 424}, {}}},
+                    2, 1, {}, {}, {}, {}, 7, {}};
+        case 3:
+            return {5, 5, 5, 5, {5, 5, 99, 25}, false,
+                    {{Landing, {569, 520, 642, 533}, {}}, {Fuel, {5, 525, 147, 533}, {}}},
+                    1, 1, {}, {}, {}, {}, 8, {}};
+        case 4:
+            return {6, 5, 4, 5, {5, 6, 130, 39}, true,
+                    {{Landing, {532, 59, 590, 78}, {}},
+                     {Fuel, {305, 420, 351, 431}, {{305, 333, 420}, {334, 351, 421}}},
+                     {Fuel, {528, 472, 656, 522}, {}}},
+                    1, 2, {}, {}, {}, {}, 7, {}};
+        case 5:
+            return {5, 5, 5, 5, {10, 5, 70, 12}, false,
+                    {{Landing, {5, 312, 43, 318}, {}}, {Fuel, {538, 204, 586, 218}, {}}},
+                    1, 1, {}, {}, {}, {}, 7, {}};
+        case 6:
+            return {5, 5, 5, 5, {5, 5, 81, 14}, false,
+                    {{Landing, {542, 529, 664, 533}, {}}, {Fuel, {485, 74, 545, 87}, {}}},
+                    1, 1, {{86, 98}, {285, 305}, {535, 552}}, {}, {}, {}, 7, {}};
+        case 7:
+            return {5, 5, 5, 5, {5, 5, 67, 14}, false,
+                    {{Landing, {611, 528, 665, 533}, {}}},
+                    1, 0, {{342, 375}}, {}, {{91, 194}, {593, 603}}, {{430, 439}}, 7, {}};
+        case 8:
+            return {5, 5, 5, 5, {5, 5, 110, 19}, false,
+                    {{Landing, {540, 528, 660, 533}, {}}},
+                    1, 0, {{120, 130}, {420, 444}}, {{192, 538}}, {{0, 11}, {527, 536}, {669, 670}},
+                    {}, 7, {}};
+        default:
+            return {};
+    }
+}
+
+std::string Fmt(const char* fmt, auto... args) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+std::string BoxText(const Box& b) {
+    if (b.x0 == b.x1 && b.y0 == b.y1) return Fmt("(%d, %d)", b.x0, b.y0);
+    return Fmt("(%d, %d)-(%d, %d)", b.x0, b.y0, b.x1, b.y1);
+}
+
+std::string PadName(const PadSpec& p) {
+    return std::string(p.colour == Landing ? "landing pad " : "fuel pad ") + BoxText(p.box);
+}
+
+struct Pt {
+    int x, y;
+};
+
+// Groups points that lie within `gap` pixels of each other, so that a broken
+// stretch is reported once and not pixel by pixel.
+std::vector<std::vector<int>> Cluster(const std::vector<Pt>& pts, int gap) {
+    std::vector<int> at(kW * kH, -1);
+    for (int i = 0; i < static_cast<int>(pts.size()); ++i) at[pts[i].y * kW + pts[i].x] = i;
+    std::vector<char> seen(pts.size(), 0);
+    std::vector<std::vector<int>> groups;
+    for (int i = 0; i < static_cast<int>(pts.size()); ++i) {
+        if (seen[i]) continue;
+        std::vector<int> group{i};
+        seen[i] = 1;
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            const Pt p = pts[group[k]];
+            for (int dy = -gap; dy <= gap; ++dy)
+                for (int dx = -gap; dx <= gap; ++dx) {
+                    const int x = p.x + dx, y = p.y + dy;
+                    if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
+                    const int j = at[y * kW + x];
+                    if (j >= 0 && !seen[j]) {
+                        seen[j] = 1;
+                        group.push_back(j);
+                    }
+                }
+        }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+Box BoundsOf(const std::vector<Pt>& pts, const std::vector<int>& idx) {
+    Box b{kW, kH, -1, -1};
+    for (int i : idx) {
+        b.x0 = std::min(b.x0, pts[i].x);
+        b.y0 = std::min(b.y0, pts[i].y);
+        b.x1 = std::max(b.x1, pts[i].x);
+        b.y1 = std::max(b.y1, pts[i].y);
+    }
+    return b;
+}
+
+constexpr std::size_t kMaxPlaces = 8;
+
+class Checker {
+public:
+    Checker(const QImage& picture, int level) : level_(level), spec_(Spec(level)) {
+        const QImage img = picture.convertToFormat(QImage::Format_RGB32);
+        px_.assign(kW * kH, Other);
+        for (int y = 0; y < kH; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            for (int x = 0; x < kW; ++x) {
+                const QRgb rgb = line[x] & 0xFFFFFF;
+                for (int c = 0; c < 6; ++c)
+                    if (kRgb[c] == rgb) px_[y * kW + x] = static_cast<Col>(c);
+            }
+        }
+    }
+
+    std::vector<Violation> Run(QImage* reach) {
+        CheckColours();
+        CheckFrame();
+        CheckFillTouch();
+        CheckOutline();
+        CheckStart();
+        CheckPads();
+        CheckReach();
+        if (reach) *reach = DrawReach();
+        return std::move(out_);
+    }
+
+private:
+    Col at(int x, int y) const { return px_[y * kW + x]; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < kW && y < kH; }
+    void Add(const char* rule, std::string text) { out_.push_back({rule, std::move(text)}); }
+
+    // Reports each group of bad pixels with its box and one example.
+    void AddPlaces(const char* rule, const std::string& what, const std::vector<Pt>& pts,
+                   int gap = 2) {
+        if (pts.empty()) return;
+        const auto groups = Cluster(pts, gap);
+        for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g) {
+            const Pt p = pts[groups[g].front()];
+            Add(rule, Fmt("%s: %zu pixel(s) in %s, e.g. %s at (%d, %d)", what.c_str(),
+                          groups[g].size(), BoxText(BoundsOf(pts, groups[g])).c_str(),
+                          kColName[at(p.x, p.y)], p.x, p.y));
+        }
+        if (groups.size() > kMaxPlaces)
+            Add(rule, Fmt("%s: and %zu more place(s)", what.c_str(), groups.size() - kMaxPlaces));
+    }
+
+    void CheckColours() {
+        std::vector<Pt> bad;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (at(x, y) == Other) bad.push_back({x, y});
+        AddPlaces("colours", "pixels in none of the six level colours", bad);
+    }
+
+    static bool InRanges(int v, const std::vector<Range>& ranges) {
+        constexpr int kSlack = 3;  // wall ends are drawn as curves, not cut to the pixel
+        for (const Range& r : ranges)
+            if (v >= r.lo - kSlack && v <= r.hi + kSlack) return true;
+        return false;
+    }
+
+    void CheckFrame() {
+        const LevelSpec& s = spec_;
+        // Where fill may stand in the frame, per edge. A place that runs into a
+        // corner lets the fill round it onto the next edge, for as far as it
+        // reaches along its own edge (at most 12 pixels).
+        std::vector<Range> top = s.fillTop, bottom = s.fillBottom, left = s.fillLeft,
+                           right = s.fillRight;
+        {
+            for (const Range& r : s.fillBottom) {
+                const int reach = std::min(r.hi - r.lo, 12);
+                if (r.lo <= 3) left.push_back({kH - 1 - reach, kH - 1});
+                if (r.hi >= kW - 4) right.push_back({kH - 1 - reach, kH - 1});
+            }
+            for (const Range& r : s.fillTop) {
+                const int reach = std::min(r.hi - r.lo, 12);
+                if (r.lo <= 3) left.push_back({0, reach});
+                if (r.hi >= kW - 4) right.push_back({0, reach});
+            }
+            for (const Range& r : s.fillLeft) {
+                const int reach = std::min(r.hi - r.lo, 12);
+                if (r.lo <= 3) top.push_back({0, reach});
+                if (r.hi >= kH - 4) bottom.push_back({0, reach});
+            }
+            for (const Range& r : s.fillRight) {
+                const int reach = std::min(r.hi - r.lo, 12);
+                if (r.lo <= 3) top.push_back({kW - 1 - reach, kW - 1});
+                if (r.hi >= kH - 4) bottom.push_back({kW - 1 - reach, kW - 1});
+            }
+        }
+        std::vector<Pt> bad, border;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inTop = y < s.top, inBottom = y >= kH - s.bottom;
+                const bool inLeft = x < s.left, inRight = x >= kW - s.right;
+                if (!(inTop || inBottom || inLeft || inRight)) continue;
+                const Col c = at(x, y);
+                if (c == Space && (x == 0 || y == 0 || x == kW - 1 || y == kH - 1))
+                    border.push_back({x, y});
+                if (c == Wall) continue;
+                if (c == Fill && ((inTop && InRanges(x, top)) || (inBottom && InRanges(x, bottom)) ||
+                                  (inLeft && InRanges(y, left)) || (inRight && InRanges(y, right))))
+                    continue;
+                bad.push_back({x, y});
+            }
+        AddPlaces("frame",
+                  Fmt("frame band (top %d, right %d, bottom %d, left %d) not WallColor", s.top,
+                      s.right, s.bottom, s.left),
+                  bad);
+        AddPlaces("border", "SpaceColor on the picture's border", border);
+
+        // The band must not be wider than its width all along an edge.
+        auto edgeShows = [&](auto pixelAt, int length) {
+            for (int i = 0; i < length; ++i)
+                if (pixelAt(i, 0) == Wall && pixelAt(i, 1) != Wall) return true;
+            return false;
+        };
+        if (!edgeShows([&](int i, int d) { return at(i, s.top - 1 + d); }, kW))
+            Add("frame", Fmt("top band is wider than %d rows all along the edge", s.top));
+        if (!edgeShows([&](int i, int d) { return at(i, kH - s.bottom - d); }, kW))
+            Add("frame", Fmt("bottom band is wider than %d rows all along the edge", s.bottom));
+        if (!edgeShows([&](int i, int d) { return at(s.left - 1 + d, i); }, kH))
+            Add("frame", Fmt("left band is wider than %d columns all along the edge", s.left));
+        if (!edgeShows([&](int i, int d) { return at(kW - s.right - d, i); }, kH))
+            Add("frame", Fmt("right band is wider than %d columns all along the edge", s.right));
+    }
+
+    void CheckFillTouch() {
+        std::vector<Pt> bad;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (at(x, y) != Space) continue;
+                bool touches = false;
+                for (int dy = -1; dy <= 1 && !touches; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (inside(x + dx, y + dy) && at(x + dx, y + dy) == Fill) touches = true;
+                if (touches) bad.push_back({x, y});
+            }
+        AddPlaces("fill-touch", "SpaceColor touching WallFillColor (also corner to corner)", bad);
+    }
+
+    // An outline w wide: no open space within distance w (round) of any fill
+    // pixel. Straight outlines of w pixels pass, w - 1 do not.
+    void CheckOutline() {
+        const int w = spec_.outline;
+        std::vector<int> best(kW * kH, std::numeric_limits<int>::max());
+        std::vector<int> bestSpace(kW * kH, -1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (at(x, y) != Space) continue;
+                // Only open space at the rim of a region can be the nearest to a fill pixel.
+                const bool rim = (x > 0 && at(x - 1, y) != Space) ||
+                                 (x < kW - 1 && at(x + 1, y) != Space) ||
+                                 (y > 0 && at(x, y - 1) != Space) ||
+                                 (y < kH - 1 && at(x, y + 1) != Space);
+                if (!rim) continue;
+                for (int dy = -w; dy <= w; ++dy)
+                    for (int dx = -w; dx <= w; ++dx) {
+                        const int d2 = dx * dx + dy * dy;
+                        if (d2 > w * w || !inside(x + dx, y + dy)) continue;
+                        const int i = (y + dy) * kW + x + dx;
+                        if (px_[i] == Fill && d2 < best[i]) {
+                            best[i] = d2;
+                            bestSpace[i] = y * kW + x;
+                        }
+                    }
+            }
+        std::vector<Pt> bad;
+        for (int i = 0; i < kW * kH; ++i)
+            if (bestSpace[i] >= 0) bad.push_back({i % kW, i / kW});
+        if (bad.empty()) return;
+        const auto groups = Cluster(bad, 3);
+        for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g) {
+            int worst = groups[g].front();
+            for (int k : groups[g]) {
+                const int i = bad[k].y * kW + bad[k].x;
+                if (best[i] < best[bad[worst].y * kW + bad[worst].x]) worst = k;
+            }
+            const int i = bad[worst].y * kW + bad[worst].x;
+            Add("outline", Fmt("outline thinner than %d px around fill %s: narrowest at fill (%d, %d), "
+                               "SpaceColor at (%d, %d) only %.1f px away",
+                               w, BoxText(BoundsOf(bad, groups[g])).c_str(), bad[worst].x,
+                               bad[worst].y, bestSpace[i] % kW, bestSpace[i] / kW,
+                               std::sqrt(static_cast<double>(best[i]))));
+        }
+        if (groups.size() > kMaxPlaces)
+            Add("outline", Fmt("and %zu more thin places", groups.size() - kMaxPlaces));
+    }
+
+    void CheckStart() {
+        Box b{kW, kH, -1, -1};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (at(x, y) == Mark) {
+                    b.x0 = std::min(b.x0, x);
+                    b.y0 = std::min(b.y0, y);
+                    b.x1 = std::max(b.x1, x);
+                    b.y1 = std::max(b.y1, y);
+                }
+        if (b.x1 < 0)
+            Add("start-mark", "no StartMarkColor in the picture");
+        else if (!(b == spec_.mark))
+            Add("start-mark", Fmt("StartMarkColor spans %s, must span %s", BoxText(b).c_str(),
+                                  BoxText(spec_.mark).c_str()));
+
+        std::vector<Pt> bad;
+        for (int y = kStartY; y <= kStartY + 19; ++y)
+            for (int x = kStartX; x <= kStartX + 37; ++x)
+                if (at(x, y) != Space && at(x, y) != Mark) bad.push_back({x, y});
+        AddPlaces("start-box", "start box (10, 30)-(47, 49) holds more than SpaceColor and StartMarkColor",
+                  bad);
+
+        if (spec_.markUnderTopProbe) {
+            const ProbePoint p = ProbeAt(TopProbe, kStartX, kStartY, kShipW, kShipH);
+            const int x = ProbePixel(p.x), y = ProbePixel(p.y);
+            if (at(x, y) != Mark)
+                Add("start-box", Fmt("TopProbe at the start reads %s at (%d, %d), must read StartMarkColor",
+                                     kColName[at(x, y)], x, y));
+        }
+    }
+
+    // Pad regions: 8-connected regions of LandingColor or FuelColor.
+    void FindPadRegions() {
+        padId_.assign(kW * kH, -1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Col c = at(x, y);
+                if (!IsPad(c) || padId_[y * kW + x] >= 0) continue;
+                const int id = static_cast<int>(regions_.size());
+                Region r{c, {x, y, x, y}, {}};
+                std::vector<Pt> stack{{x, y}};
+                padId_[y * kW + x] = id;
+                while (!stack.empty()) {
+                    const Pt p = stack.back();
+                    stack.pop_back();
+                    r.pixels.push_back(p);
+                    r.box = {std::min(r.box.x0, p.x), std::min(r.box.y0, p.y),
+                             std::max(r.box.x1, p.x), std::max(r.box.y1, p.y)};
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = p.x + dx, ny = p.y + dy;
+                            if (inside(nx, ny) && at(nx, ny) == c && padId_[ny * kW + nx] < 0) {
+                                padId_[ny * kW + nx] = id;
+                                stack.push_back({nx, ny});
+                            }
+                        }
+                }
+                regions_.push_back(std::move(r));
+            }
+    }
+
+    void CheckPads() {
+        FindPadRegions();
+        regionOfPad_.assign(spec_.pads.size(), -1);
+        std::vector<char> used(regions_.size(), 0);
+        for (std::size_t k = 0; k < spec_.pads.size(); ++k) {
+            const PadSpec& pad = spec_.pads[k];
+            // The region with the most pixels inside the pad's box.
+            int bestRegion = -1, bestCount = 0;
+            for (std::size_t r = 0; r < regions_.size(); ++r) {
+                if (used[r] || regions_[r].colour != pad.colour) continue;
+                int n = 0;
+                for (const Pt& p : regions_[r].pixels) n += pad.box.contains(p.x, p.y);
+                if (n > bestCount) {
+                    bestCount = n;
+                    bestRegion = static_cast<int>(r);
+                }
+            }
+            if (bestRegion < 0) {
+                Add("pad", PadName(pad) + ": no " + kColName[pad.colour] + " in its box");
+                continue;
+            }
+            used[bestRegion] = 1;
+            regionOfPad_[k] = bestRegion;
+            CheckPad(pad, regions_[bestRegion]);
+        }
+        for (std::size_t r = 0; r < regions_.size(); ++r)
+            if (!used[r])
+                Add("pad-count", Fmt("a %s region that is no pad of this level: %zu pixel(s) in %s",
+                                     kColName[regions_[r].colour], regions_[r].pixels.size(),
+                                     BoxText(regions_[r].box).c_str()));
+        int landings = 0, fuels = 0;
+        for (const Region& r : regions_) (r.colour == Landing ? landings : fuels)++;
+        if (landings != spec_.landings)
+            Add("pad-count", Fmt("%d LandingColor region(s), level %d has %d", landings, level_,
+                                 spec_.landings));
+        if (fuels != spec_.fuels)
+            Add("pad-count",
+                spec_.fuels == 0
+                    ? Fmt("level %d must hold no FuelColor, found %d region(s)", level_, fuels)
+                    : Fmt("%d FuelColor region(s), level %d has %d", fuels, level_, spec_.fuels));
+    }
+
+    struct Region {
+        Col colour;
+        Box box;
+        std::vector<Pt> pixels;
+    };
+
+    void CheckPad(const PadSpec& pad, const Region& r) {
+        const std::string name = PadName(pad);
+        if (!(r.box == pad.box))
+            Add("pad", Fmt("%s: its region spans %s", name.c_str(), BoxText(r.box).c_str()));
+        const int id = padId_[r.pixels.front().y * kW + r.pixels.front().x];
+        auto mine = [&](int x, int y) { return inside(x, y) && padId_[y * kW + x] == id; };
+
+        std::vector<Span> top = pad.top;
+        if (top.empty()) top.push_back({pad.box.x0, pad.box.x1, pad.box.y0});
+        std::vector<int> topRow(kW, -1);
+        for (const Span& s : top)
+            for (int x = s.x0; x <= s.x1; ++x) topRow[x] = s.row;
+        int flatRow = kH;
+        for (const Span& s : top) flatRow = std::min(flatRow, s.row);
+
+        std::vector<Pt> missing, notSpace, above;
+        for (const Span& s : top)
+            for (int x = s.x0; x <= s.x1; ++x) {
+                if (!mine(x, s.row)) missing.push_back({x, s.row});
+                if (s.row > 0 && at(x, s.row - 1) != Space) notSpace.push_back({x, s.row - 1});
+            }
+        for (const Pt& p : r.pixels) {
+            const int want = topRow[p.x];
+            // Above the top row, or level with it where the top row does not run.
+            if ((want >= 0 && p.y < want) || (want < 0 && p.y <= flatRow)) above.push_back(p);
+        }
+        auto topText = [&] {
+            std::string t;
+            for (const Span& s : top) t += Fmt("%sx %d..%d on row %d", t.empty() ? "" : ", ", s.x0, s.x1, s.row);
+            return t;
+        };
+        if (!missing.empty())
+            Add("pad", Fmt("%s: top row (%s) not all pad, e.g. (%d, %d) is %s", name.c_str(),
+                           topText().c_str(), missing[0].x, missing[0].y,
+                           kColName[at(missing[0].x, missing[0].y)]));
+        if (!above.empty())
+            Add("pad", Fmt("%s: %zu pad pixel(s) above or beside its flat top row (%s), e.g. (%d, %d)",
+                           name.c_str(), above.size(), topText().c_str(), above[0].x, above[0].y));
+        if (!notSpace.empty()) {
+            const auto groups = Cluster(notSpace, 1);
+            for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g) {
+                const Pt p = notSpace[groups[g].front()];
+                Add("pad", Fmt("%s: not SpaceColor directly above its top row at %s, e.g. %s at (%d, %d)",
+                               name.c_str(), BoxText(BoundsOf(notSpace, groups[g])).c_str(),
+                               kColName[at(p.x, p.y)], p.x, p.y));
+            }
+        }
+
+        std::vector<Pt> below, touching;
+        for (const Pt& p : r.pixels) {
+            if (!mine(p.x, p.y + 1) && !(inside(p.x, p.y + 1) && at(p.x, p.y + 1) == Wall))
+                below.push_back({p.x, std::min(p.y + 1, kH - 1)});
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = p.x + dx, y = p.y + dy;
+                    if (!inside(x, y)) continue;
+                    const Col c = at(x, y);
+                    if (c == Fill || c == Mark || (IsPad(c) && c != pad.colour)) touching.push_back({x, y});
+                }
+        }
+        if (!below.empty())
+            Add("pad", Fmt("%s: %zu pixel(s) under the pad are not WallColor, e.g. %s at (%d, %d)",
+                           name.c_str(), below.size(), kColName[at(below[0].x, below[0].y)], below[0].x,
+                           below[0].y));
+        if (!touching.empty())
+            Add("pad", Fmt("%s: touches %s at (%d, %d)%s", name.c_str(),
+                           kColName[at(touching[0].x, touching[0].y)], touching[0].x, touching[0].y,
+                           touching.size() > 1 ? Fmt(" and %zu more", touching.size() - 1).c_str() : ""));
+    }
+
+    // ---- Reach -------------------------------------------------------------
+    //
+    // The ship's positions are searched on a lattice of quarter-pixel offsets,
+    // x = i / 2 - 0.25 and y = j / 2 - 0.25, stepping half a pixel. At an
+    // integer position the half-pixel probe coordinates round to even, so
+    // CenterProbe, TopProbe and BottomProbe would only ever read even columns
+    // and the side probes even rows; a ship in flight sits between integers
+    // and reads the odd ones too (level 2's one-pixel pad lies on an odd
+    // column). Each lattice point reads what every position within a quarter
+    // pixel of it reads, so the lattice covers all that slow flight can touch.
+    // The start (10, 30) reads exactly what (9.75, 30.25) reads.
+
+    static constexpr int kNX = 1270;  // x from -0.25 to 634.25
+    static constexpr int kNY = 1040;  // y from -0.25 to 519.25
+    static double LatticeX(int i) { return i / 2.0 - 0.25; }
+    enum State : std::uint8_t { Blocked, Free, Goal, Out };
+
+    void CheckReach() {
+        for (int p = 0; p < kProbeCount; ++p) {
+            for (int i = 0; i < kNX; ++i)
+                probeX_[p][i] = ProbePixel(ProbeAt(static_cast<Probe>(p), LatticeX(i), 0, kShipW, kShipH).x);
+            for (int j = 0; j < kNY; ++j)
+                probeY_[p][j] = ProbePixel(ProbeAt(static_cast<Probe>(p), 0, LatticeX(j), kShipW, kShipH).y);
+        }
+        state_.assign(kNX * kNY, Blocked);
+        for (int j = 0; j < kNY; ++j)
+            for (int i = 0; i < kNX; ++i) {
+                State s = Free;
+                for (int p = 0; p < kProbeCount && s != Out; ++p) {
+                    const int x = probeX_[p][i], y = probeY_[p][j];
+                    if (x < 0 || x >= kW || y < 0 || y >= kSeenRows) {
+                        s = Out;
+                        break;
+                    }
+                    const Col c = at(x, y);
+                    if (c == Wall) s = Blocked;
+                    if (IsPad(c) && p != BottomProbe) s = Blocked;
+                }
+                if (s == Free && IsPad(at(probeX_[BottomProbe][i], probeY_[BottomProbe][j]))) s = Goal;
+                state_[j * kNX + i] = s;
+            }
+
+        dist_.assign(kNX * kNY, -1);
+        const int start = StartState();
+        if (state_[start] != Free) {
+            Add("reach", "the ship cannot stand at the start position (10, 30)");
+            return;
+        }
+        std::vector<int> queue{start};
+        queue.reserve(kNX * kNY / 2);
+        dist_[start] = 0;
+        std::vector<Pt> escapes;
+        for (std::size_t q = 0; q < queue.size(); ++q) {
+            const int s = queue[q];
+            if (state_[s] == Goal) continue;  // touching a pad ends the flight
+            const int i = s % kNX, j = s / kNX;
+            const int ni[4] = {i - 1, i + 1, i, i};
+            const int nj[4] = {j, j, j - 1, j + 1};
+            for (int k = 0; k < 4; ++k) {
+                if (ni[k] < 0 || nj[k] < 0 || ni[k] >= kNX || nj[k] >= kNY ||
+                    state_[nj[k] * kNX + ni[k]] == Out) {
+                    escapes.push_back(Corner(s));
+                    continue;
+                }
+                const int n = nj[k] * kNX + ni[k];
+                if (state_[n] == Blocked || dist_[n] >= 0) continue;
+                dist_[n] = dist_[s] + 1;
+                queue.push_back(n);
+            }
+        }
+        for (Pt& p : escapes) {
+            p.x = std::clamp(p.x, 0, kW - 1);
+            p.y = std::clamp(p.y, 0, kH - 1);
+        }
+        if (!escapes.empty()) {
+            const auto groups = Cluster(escapes, 2);
+            for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g) {
+                const Pt p = escapes[groups[g].front()];
+                Add("reach", Fmt("the ship can fly a probe off the picture or under the HUD from (%d, %d)",
+                                 p.x, p.y));
+            }
+        }
+
+        ways_.assign(spec_.pads.size(), {});
+        for (std::size_t k = 0; k < spec_.pads.size(); ++k) CheckPadReach(k);
+    }
+
+    int StartState() const {
+        // (9.75, 30.25) on the lattice: i = 2 * (x + 0.25), j = 2 * (y + 0.25).
+        return (2 * kStartY + 1) * kNX + 2 * kStartX;
+    }
+    Pt Corner(int s) const {
+        const int i = s % kNX, j = s / kNX;
+        return {probeX_[LeftProbe][i], probeY_[TopProbe][j]};
+    }
+    Pt CenterPixel(int s) const {
+        const int i = s % kNX, j = s / kNX;
+        return {probeX_[CenterProbe][i], probeY_[CenterProbe][j]};
+    }
+
+    void CheckPadReach(std::size_t k) {
+        const PadSpec& pad = spec_.pads[k];
+        const std::string name = PadName(pad);
+        const int region = regionOfPad_[k];
+        if (region < 0) return;  // already reported
+        const int wantTop = pad.box.y0 - 19;
+        int best = -1, bestAny = -1;
+        std::vector<int> heights;
+        for (int s = 0; s < kNX * kNY; ++s) {
+            if (state_[s] != Goal || dist_[s] < 0) continue;
+            const int i = s % kNX, j = s / kNX;
+            if (padId_[probeY_[BottomProbe][j] * kW + probeX_[BottomProbe][i]] != region) continue;
+            const int top = probeY_[TopProbe][j];
+            if (std::find(heights.begin(), heights.end(), top) == heights.end()) heights.push_back(top);
+            if (bestAny < 0 || dist_[s] < dist_[bestAny]) bestAny = s;
+            if (top == wantTop && (best < 0 || dist_[s] < dist_[best])) best = s;
+        }
+        if (bestAny < 0) {
+            Add("reach", name + ": the ship cannot reach it (no first-touch position is reachable)");
+            return;
+        }
+        if (best < 0) {
+            std::sort(heights.begin(), heights.end());
+            std::string hs;
+            for (int h : heights) hs += Fmt("%s%d", hs.empty() ? "" : ", ", h);
+            Add("reach", Fmt("%s: first touched only with the ship's top at y %s, never at y %d",
+                             name.c_str(), hs.c_str(), wantTop));
+            best = bestAny;
+        }
+        // Walk back along falling distances to the start.
+        std::vector<int> way{best};
+        for (int s = best; dist_[s] > 0;) {
+            const int i = s % kNX, j = s / kNX;
+            const int cand[4] = {j * kNX + i - 1, j * kNX + i + 1, (j - 1) * kNX + i, (j + 1) * kNX + i};
+            for (int n : cand)
+                if (n >= 0 && n < kNX * kNY && dist_[n] == dist_[s] - 1 && state_[n] == Free) {
+                    s = n;
+                    break;
+                }
+            way.push_back(s);
+        }
+        std::reverse(way.begin(), way.end());
+        ways_[k] = way;
+        CheckPassage(name, way);
+    }
+
+    // The run of non-WallColor pixels through (x, y) along a row or a column.
+    std::pair<int, int> RunAcross(int x, int y) const {
+        int a = x, b = x;
+        while (a > 0 && at(a - 1, y) != Wall) --a;
+        while (b < kW - 1 && at(b + 1, y) != Wall) ++b;
+        return {a, b};
+    }
+    std::pair<int, int> RunAlong(int x, int y) const {
+        int a = y, b = y;
+        while (a > 0 && at(x, a - 1) != Wall) --a;
+        while (b < kH - 1 && at(x, b + 1) != Wall) ++b;
+        return {a, b};
+    }
+
+    void CheckPassage(const std::string& name, const std::vector<int>& way) {
+        constexpr int kAcross = 41, kAlong = 35, kAlongPocket = 25;
+        struct Narrow {
+            std::size_t step;
+            int size;
+        };
+        // Consecutive narrow steps form one place; report its narrowest step.
+        auto report = [&](bool across) {
+            std::vector<Narrow> place;
+            int places = 0;
+            auto flush = [&] {
+                if (place.empty()) return;
+                ++places;
+                if (places <= static_cast<int>(kMaxPlaces)) {
+                    const Narrow n = *std::min_element(place.begin(), place.end(),
+                                                       [](const Narrow& a, const Narrow& b) { return a.size < b.size; });
+                    const Pt c = CenterPixel(way[n.step]);
+                    const Pt corner = Corner(way[n.step]);
+                    const auto [a, b] = across ? RunAcross(c.x, c.y) : RunAlong(c.x, c.y);
+                    Add("passage",
+                        across ? Fmt("on the way to the %s: with the ship at (%d, %d) its middle row %d is open only "
+                                     "x %d..%d (%d px, needs %d)",
+                                     name.c_str(), corner.x, corner.y, c.y, a, b, n.size, kAcross)
+                               : Fmt("on the way to the %s: with the ship at (%d, %d) its middle column %d is open "
+                                     "only y %d..%d (%d px, needs %d)",
+                                     name.c_str(), corner.x, corner.y, c.x, a, b, n.size,
+                                     InLowPocket(c) ? kAlongPocket : kAlong));
+                }
+                place.clear();
+            };
+            for (std::size_t step = 0; step < way.size(); ++step) {
+                const Pt c = CenterPixel(way[step]);
+                int size, need;
+                if (across) {
+                    const auto [a, b] = RunAcross(c.x, c.y);
+                    size = b - a + 1;
+                    need = kAcross;
+                } else {
+                    const auto [a, b] = RunAlong(c.x, c.y);
+                    size = b - a + 1;
+                    need = InLowPocket(c) ? kAlongPocket : kAlong;
+                }
+                if (size < need)
+                    place.push_back({step, size});
+                else
+                    flush();
+            }
+            flush();
+            if (places > static_cast<int>(kMaxPlaces))
+                Add("passage", Fmt("on the way to the %s: and %d more narrow place(s) %s", name.c_str(),
+                                   places - static_cast<int>(kMaxPlaces), across ? "across" : "along"));
+        };
+        report(true);
+        report(false);
+    }
+
+    bool InLowPocket(Pt c) const {
+        for (const Box& b : spec_.lowPockets)
+            if (b.contains(c.x, c.y)) return true;
+        return false;
+    }
+
+    QImage DrawReach() const {
+        QImage img(kW, kH, QImage::Format_RGB32);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const Col c = at(x, y);
+                img.setPixel(x, y, c == Other ? 0xFF808080u : (0xFF000000u | kRgb[c]));
+            }
+        if (dist_.empty()) return img;
+        auto tint = [&](Pt p, QRgb rgb) {
+            if (p.x >= 0 && p.y >= 0 && p.x < kW && p.y < kH) img.setPixel(p.x, p.y, 0xFF000000u | rgb);
+        };
+        // Reachable top-left corners, dimmed so the ways stand out.
+        for (int s = 0; s < kNX * kNY; ++s)
+            if (dist_[s] >= 0) tint(Corner(s), state_[s] == Goal ? 0xFFFF00 : 0x703050);
+        for (std::size_t k = 0; k < ways_.size(); ++k) {
+            if (ways_[k].empty()) continue;
+            const QRgb colour = spec_.pads[k].colour == Landing ? 0xFFFFFF : 0xFF9900;
+            for (int s : ways_[k]) tint(CenterPixel(s), colour);
+            // The ship's probe box at the first touch.
+            const Pt c = Corner(ways_[k].back());
+            for (int x = c.x; x <= c.x + 37; ++x) {
+                tint({x, c.y}, colour);
+                tint({x, c.y + 19}, colour);
+            }
+            for (int y = c.y; y <= c.y + 19; ++y) {
+                tint({c.x, y}, colour);
+                tint({c.x + 37, y}, colour);
+            }
+        }
+        return img;
+    }
+
+    int level_;
+    LevelSpec spec_;
+    std::vector<Col> px_;
+    std::vector<Violation> out_;
+    std::vector<int> padId_;
+    std::vector<Region> regions_;
+    std::vector<int> regionOfPad_;
+    std::array<std::array<int, kNX>, kProbeCount> probeX_{};
+    std::array<std::array<int, kNY>, kProbeCount> probeY_{};
+    std::vector<State> state_;
+    std::vector<int> dist_;
+    std::vector<std::vector<int>> ways_;
+};
+
+}  // namespace
+
+std::vector<Violation> CheckLevel(const QImage& picture, int level, QImage* reach) {
+    if (level < 1 || level > 8) return {{"level", Fmt("no level %d: levels are 1..8", level)}};
+    if (picture.isNull()) return {{"size", "no picture (it could not be read)"}};
+    if (picture.width() != kW || picture.height() != kH)
+        return {{"size", Fmt("picture is %d x %d, must be %d x %d", picture.width(), picture.height(), kW, kH)}};
+    return Checker(picture, level).Run(reach);
+}
+
+std::string Describe(const Violation& v) { return v.rule + ": " + v.text; }
+
+}  // namespace levelcheck

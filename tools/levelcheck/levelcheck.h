@@ -1,0 +1,29 @@
+// Checks a level picture against the rules every level must keep: size and
+// colours, frame, outlines, start mark and start box, pads, and whether the
+// ship can fly from the start to every pad through wide enough passages.
+//
+// Command line (CMake target levelcheck_tool, program name levelcheck):
+//     levelcheck <picture.png> <level 1..8> [reach.png]
+// prints one line per broken rule and exits with 1 if there is any.
+#pragma once
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+namespace levelcheck {
+
+struct Violation {
+    std::string rule;  // short key: "size", "colours", "frame", "fill-touch", ...
+    std::string text;  // readable detail with coordinates
+};
+
+// Every broken rule of `picture` as level `level` (1..8); empty when the
+// picture is good. When `reach` is given, it receives a picture of the level
+// with the ship's reachable positions and the shortest ways to the pads.
+std::vector<Violation> CheckLevel(const QImage& picture, int level, QImage* reach = nullptr);
+
+// "rule: text"
+std::string Describe(const Violation& v);
+
+}  // namespace levelcheck
