@@ -8,16 +8,26 @@
 #include "screens/form1.h"
 
 namespace {
-// Qt ends on a fatal error (a display that cannot be opened, or one that goes
-// away) with an abort and a core dump; say it in one line and leave instead.
+// The game logs nothing. Qt's last warning is kept so that a failure of the
+// display (none to open, or one that goes away) ends with one clear line
+// instead of Qt's abort and core dump.
+QString g_lastWarning;
+bool g_endedNormally = false;
+
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const QString line = message.section(QLatin1Char('\n'), 0, 0);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "ulvaran: %s\n", qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+        std::fprintf(stderr, "ulvaran: %s\n", qPrintable(g_lastWarning.isEmpty() ? line : g_lastWarning));
         std::fflush(stderr);
         _exit(1);
     }
-    if (type == QtCriticalMsg || type == QtWarningMsg)
-        std::fprintf(stderr, "ulvaran: %s\n", qPrintable(message));
+    if (type == QtCriticalMsg || type == QtWarningMsg) g_lastWarning = line;
+}
+
+// Qt leaves with exit() when the display connection breaks.
+void OnExit() {
+    if (!g_endedNormally && !g_lastWarning.isEmpty())
+        std::fprintf(stderr, "ulvaran: %s\n", qPrintable(g_lastWarning));
 }
 }  // namespace
 
@@ -28,6 +38,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qInstallMessageHandler(OnQtMessage);
+    std::atexit(OnExit);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     platform::InstallKeyFilter();
@@ -35,5 +46,6 @@ int main(int argc, char** argv) {
     Form1 form;
     form.show();
     form.Activate();  // runs the game until it ends
+    g_endedNormally = true;
     return 0;
 }
