@@ -6,6 +6,7 @@ start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
 sleep 0.3
 click_in "$id" 24 574
-status=$(wait_exit) || fail "the close region did not end the game"
+wait_exit || fail "the close region did not end the game"
+status=$EXIT_STATUS
 [ "$status" = "0" ] || fail "exit status $status"
 echo "1 passed, 0 failed"

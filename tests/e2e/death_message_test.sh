@@ -17,6 +17,7 @@ sleep 0.3
 dome_after=$(pixel_in "$id" 28 32)
 [ "$dome_after" = "$dome_before" ] || fail "ship not back at the start: pixel $dome_after, was $dome_before"
 key_to "$id" Escape
-status=$(wait_exit) || fail "Esc did not end the game"
+wait_exit || fail "Esc did not end the game"
+status=$EXIT_STATUS
 [ "$status" = "0" ] || fail "exit status $status"
 echo "1 passed, 0 failed"

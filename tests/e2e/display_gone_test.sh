@@ -15,7 +15,8 @@ wait_window Ulvaran >/dev/null || fail "main window did not appear"
 sleep 0.3
 kill "$XVFB_PID"
 XVFB_PID=""
-status=$(wait_exit) || fail "the game did not end when its display went away"
+wait_exit || fail "the game did not end when its display went away"
+status=$EXIT_STATUS
 [ "$status" -ne 0 ] || fail "status 0 after losing the display"
 [ "$status" -lt 128 ] || fail "ended by a signal ($status) after losing the display"
 [ "$(wc -l < "$WORK/game.log")" -le 1 ] || fail "more than one line after losing the display"

@@ -16,6 +16,7 @@ click_in "$help" 470 61
 wait_window Ulvaran >/dev/null || fail "Play did not bring back the main window"
 wait_count Help 0 || fail "the help window did not hide"
 key_to "$id" Escape
-status=$(wait_exit) || fail "Esc did not end the game"
+wait_exit || fail "Esc did not end the game"
+status=$EXIT_STATUS
 [ "$status" = "0" ] || fail "exit status $status"
 echo "1 passed, 0 failed"

@@ -8,17 +8,15 @@ XVFB_PID=""
 WORK="$(mktemp -d)"
 
 start_xvfb() {
-    local n
-    for n in $(seq 50 150); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 50); do
+    # Xvfb picks a free display itself, so tests can run side by side.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        if [ -s "$WORK/display" ]; then
+            export DISPLAY=":$(head -n 1 "$WORK/display")"
             xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
+        fi
+        sleep 0.1
     done
     echo "could not start Xvfb" >&2
     return 1
@@ -59,19 +57,18 @@ key_to() {
     xdotool key --delay 30 "$@"
 }
 
-# Waits for the game to end; prints its exit status.
+# Waits for the game to end (in this shell: only it can wait for its child);
+# leaves the exit status in EXIT_STATUS.
+EXIT_STATUS=""
 wait_exit() {
-    local status
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 150); do
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            wait "$GAME_PID" && status=0 || status=$?
+            wait "$GAME_PID" && EXIT_STATUS=0 || EXIT_STATUS=$?
             GAME_PID=""
-            echo "$status"
             return 0
         fi
         sleep 0.1
     done
-    echo "game did not end" >&2
     return 1
 }
 

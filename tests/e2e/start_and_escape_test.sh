@@ -10,6 +10,7 @@ pos=$(window_pos "$id")
 [ "$pos" = "176,59" ] || fail "main window at $pos, not centred (176,59) on the 1024x768 screen"
 sleep 0.3
 key_to "$id" Escape
-status=$(wait_exit) || fail "Esc did not end the game"
+wait_exit || fail "Esc did not end the game"
+status=$EXIT_STATUS
 [ "$status" = "0" ] || fail "exit status $status"
 echo "1 passed, 0 failed"
