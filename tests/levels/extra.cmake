@@ -1,1 +1,2 @@
 target_link_libraries(test_levels PRIVATE levelgen)
+target_link_libraries(test_levels PRIVATE levelcheck)

@@ -135,14 +135,26 @@ struct Pt {
 // Groups points that lie within `gap` pixels of each other, so that a broken
 // stretch is reported once and not pixel by pixel.
 std::vector<std::vector<int>> Cluster(const std::vector<Pt>& pts, int gap) {
+    // Points on the same pixel are chained, so each joins its group once.
     std::vector<int> at(kW * kH, -1);
-    for (int i = 0; i < static_cast<int>(pts.size()); ++i) at[pts[i].y * kW + pts[i].x] = i;
+    std::vector<int> same(pts.size(), -1);
+    for (int i = static_cast<int>(pts.size()) - 1; i >= 0; --i) {
+        int& slot = at[pts[i].y * kW + pts[i].x];
+        same[i] = slot;
+        slot = i;
+    }
     std::vector<char> seen(pts.size(), 0);
     std::vector<std::vector<int>> groups;
+    auto join = [&](std::vector<int>& group, int i) {
+        for (; i >= 0; i = same[i]) {
+            seen[i] = 1;
+            group.push_back(i);
+        }
+    };
     for (int i = 0; i < static_cast<int>(pts.size()); ++i) {
         if (seen[i]) continue;
-        std::vector<int> group{i};
-        seen[i] = 1;
+        std::vector<int> group;
+        join(group, at[pts[i].y * kW + pts[i].x]);
         for (std::size_t k = 0; k < group.size(); ++k) {
             const Pt p = pts[group[k]];
             for (int dy = -gap; dy <= gap; ++dy)
@@ -150,10 +162,7 @@ std::vector<std::vector<int>> Cluster(const std::vector<Pt>& pts, int gap) {
                     const int x = p.x + dx, y = p.y + dy;
                     if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
                     const int j = at[y * kW + x];
-                    if (j >= 0 && !seen[j]) {
-                        seen[j] = 1;
-                        group.push_back(j);
-                    }
+                    if (j >= 0 && !seen[j]) join(group, j);
                 }
         }
         groups.push_back(std::move(group));
@@ -620,13 +629,14 @@ private:
         }
         if (!escapes.empty()) {
             const auto groups = Cluster(escapes, 2);
-            for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g) {
-                const Pt p = escapes[groups[g].front()];
-                Add("reach", Fmt("the ship can fly a probe off the picture or under the HUD from (%d, %d)",
-                                 p.x, p.y));
-            }
+            for (std::size_t g = 0; g < groups.size() && g < kMaxPlaces; ++g)
+                Add("reach", Fmt("the ship can put a probe off the picture or under the HUD: from top-left "
+                                 "corners in %s",
+                                 BoxText(BoundsOf(escapes, groups[g])).c_str()));
+            if (groups.size() > kMaxPlaces)
+                Add("reach", Fmt("and %zu more places where a probe gets off the picture",
+                                 groups.size() - kMaxPlaces));
         }
-
         ways_.assign(spec_.pads.size(), {});
         for (std::size_t k = 0; k < spec_.pads.size(); ++k) CheckPadReach(k);
     }

@@ -1,0 +1,134 @@
+// The shipped level pictures keep every level rule, and the checker that
+// says so catches real faults.
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "tools/levelcheck/levelcheck.h"
+
+namespace {
+
+std::string Listing(const std::vector<levelcheck::Violation>& violations) {
+    std::string text;
+    for (const auto& v : violations) text += "  " + levelcheck::Describe(v) + "\n";
+    return text;
+}
+
+class ShippedLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevel, KeepsEveryLevelRule) {
+    const int level = GetParam();
+    const QImage picture(QStringLiteral(":/assets/level%1.png").arg(level));
+    ASSERT_FALSE(picture.isNull()) << "level " << level << " picture is missing";
+    const auto violations = levelcheck::CheckLevel(picture, level);
+    EXPECT_TRUE(violations.empty()) << "level " << level << ":\n" << Listing(violations);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 9),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// A small level 7 (one landing strip, no fuel, fill allowed through the top
+// frame at x 342..375): open space, the frame, the start mark, a block wall,
+// a wall hanging through the top frame, and the strip at the bottom right.
+constexpr QRgb kSpace = 0xFF000000, kWall = 0xFF0000FF, kFill = 0xFF996600, kMark = 0xFF9900FF,
+               kLanding = 0xFF00FF00, kFuel = 0xFF00FFFF;
+
+void Rect(QImage& img, int x0, int y0, int x1, int y1, QRgb c) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) img.setPixel(x, y, c);
+}
+
+// A fill body with a square outline 8 pixels wide.
+void Block(QImage& img, int x0, int y0, int x1, int y1) {
+    Rect(img, std::max(x0 - 8, 0), std::max(y0 - 8, 0), x1 + 8, y1 + 8, kWall);
+    Rect(img, x0, y0, x1, y1, kFill);
+}
+
+QImage SmallLevel() {
+    QImage img(671, 539, QImage::Format_RGB32);
+    img.fill(kSpace);
+    Rect(img, 0, 0, 670, 4, kWall);
+    Rect(img, 0, 534, 670, 538, kWall);
+    Rect(img, 0, 0, 4, 538, kWall);
+    Rect(img, 666, 0, 670, 538, kWall);
+    Rect(img, 5, 5, 67, 14, kMark);
+    Block(img, 300, 200, 340, 240);
+    Block(img, 345, 0, 372, 60);  // its fill runs through the top frame, where level 7 allows it
+    Rect(img, 611, 528, 665, 533, kLanding);
+    return img;
+}
+
+TEST(LevelChecker, AcceptsACleanSmallLevel) {
+    const auto violations = levelcheck::CheckLevel(SmallLevel(), 7);
+    EXPECT_TRUE(violations.empty()) << Listing(violations);
+}
+
+TEST(LevelChecker, RejectsAPictureOfTheWrongSize) {
+    const QImage small = SmallLevel().copy(0, 0, 671, 538);
+    const auto violations = levelcheck::CheckLevel(small, 7);
+    ASSERT_EQ(violations.size(), 1u);
+    EXPECT_EQ(violations[0].rule, "size");
+}
+
+struct Fault {
+    const char* name;
+    std::function<void(QImage&)> make;
+    const char* rule;  // the rule that must be reported
+};
+
+class LevelFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(LevelFault, IsReported) {
+    QImage img = SmallLevel();
+    GetParam().make(img);
+    const auto violations = levelcheck::CheckLevel(img, 7);
+    bool found = false;
+    for (const auto& v : violations) found = found || v.rule == GetParam().rule;
+    EXPECT_TRUE(found) << "expected a \"" << GetParam().rule << "\" violation, got:\n" << Listing(violations);
+}
+
+const Fault kFaults[] = {
+    {"GapInTheFrame", [](QImage& img) { Rect(img, 0, 300, 4, 305, kSpace); }, "frame"},
+    {"SpaceOnTheBorder", [](QImage& img) { img.setPixel(400, 538, kSpace); }, "border"},
+    {"FillInTheFrameWhereNoWallMayReachIt", [](QImage& img) { Block(img, 200, 0, 220, 40); }, "frame"},
+    {"ForeignColour", [](QImage& img) { img.setPixel(100, 100, 0xFF010101); }, "colours"},
+    {"SpaceTouchingFillCornerToCorner", [](QImage& img) { img.setPixel(299, 199, kSpace); }, "fill-touch"},
+    {"ThinOutline", [](QImage& img) { Rect(img, 346, 210, 348, 215, kSpace); }, "outline"},
+    {"StartMarkOutOfItsBox", [](QImage& img) { Rect(img, 68, 5, 70, 8, kMark); }, "start-mark"},
+    {"WallInTheStartBox", [](QImage& img) { img.setPixel(30, 45, kWall); }, "start-box"},
+    {"PadWithWallAboveIt", [](QImage& img) { img.setPixel(630, 527, kWall); }, "pad"},
+    {"PadWithOpenSpaceBelowIt", [](QImage& img) { img.setPixel(640, 534, kSpace); }, "pad"},
+    {"PadTouchingFill",
+     [](QImage& img) {
+         Rect(img, 595, 515, 610, 533, kWall);
+         Rect(img, 603, 525, 610, 531, kFill);  // its last column lies against the strip's end
+     },
+     "pad"},
+    {"FuelInALevelWithoutFuel", [](QImage& img) { Rect(img, 100, 530, 140, 533, kFuel); }, "pad-count"},
+    {"PadWalledOff",
+     [](QImage& img) {
+         Rect(img, 580, 490, 670, 493, kWall);
+         Rect(img, 580, 490, 583, 538, kWall);
+     },
+     "reach"},
+    {"PassageTooNarrow",
+     [](QImage& img) {
+         // A wall across the level with a 40 pixel gap: the ship fits, the rule does not.
+         Rect(img, 5, 300, 399, 310, kWall);
+         Rect(img, 440, 300, 665, 310, kWall);
+     },
+     "passage"},
+    {"PassageTooLow",
+     [](QImage& img) {
+         // Two shelves leave a corridor 30 rows tall as the only way on.
+         Rect(img, 5, 250, 500, 260, kWall);
+         Rect(img, 60, 291, 665, 301, kWall);
+     },
+     "passage"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, LevelFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
