@@ -104,6 +104,28 @@ void Canvas::stroke(const std::vector<Pt>& path, double width, Colour c) {
     for (std::size_t i = 0; i + 1 < path.size(); ++i) segment(path[i], path[i + 1]);
 }
 
+void Canvas::taper(const std::vector<Pt>& path, const std::vector<double>& widths, Colour c) {
+    if (path.empty() || widths.size() != path.size()) return;
+    auto disc = [&](Pt p, double r) {
+        const double r2 = r * r + kEdge;
+        for (int y = static_cast<int>(std::floor(p.y - r)); y <= static_cast<int>(std::ceil(p.y + r)); ++y)
+            for (int x = static_cast<int>(std::floor(p.x - r)); x <= static_cast<int>(std::ceil(p.x + r)); ++x)
+                if ((x - p.x) * (x - p.x) + (y - p.y) * (y - p.y) <= r2) set(x, y, c);
+    };
+    disc(path[0], widths[0] / 2);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const Pt a = path[i], b = path[i + 1];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        // Discs a quarter pixel apart leave no gaps between them.
+        const int steps = std::max(1, static_cast<int>(std::ceil(len * 4)));
+        for (int k = 1; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            disc({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)},
+                 (widths[i] + t * (widths[i + 1] - widths[i])) / 2);
+        }
+    }
+}
+
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
     const int xa = std::max(0, static_cast<int>(std::floor(cx - rx)));
@@ -174,6 +196,11 @@ void Canvas::basin(int x0, int y0, int x1, int y1, Colour pad) {
 
 void Canvas::strip(int x0, int y0, int x1, int y1, Colour pad) {
     rect(x0, y0, x1, y1, pad);
+    seatPad(x0, y0, x1, y1, pad);
+}
+
+void Canvas::pour(int x0, int y0, int x1, int y1, Colour pad) {
+    replace(x0, y0, x1, y1, Space, pad);
     seatPad(x0, y0, x1, y1, pad);
 }
 

@@ -43,6 +43,9 @@ public:
     // Thick polyline: every pixel within width / 2 of the path, so joins and
     // ends are round.
     void stroke(const std::vector<Pt>& path, double width, Colour c = Fill);
+    // A stroke whose width changes along the path: widths[i] at path[i],
+    // changing linearly in between (spikes, legs, tapering arms).
+    void taper(const std::vector<Pt>& path, const std::vector<double>& widths, Colour c = Fill);
     // Filled ellipse around (cx, cy).
     void ellipse(double cx, double cy, double rx, double ry, Colour c = Fill);
     // Flat-topped half-ellipse filling exactly the box (x0, y0)-(x1, y1): the
@@ -67,6 +70,10 @@ public:
     // A pad strip: the box filled with `pad`, with the same wall around it
     // as a basin.
     void strip(int x0, int y0, int x1, int y1, Colour pad);
+    // A pad that fills the floor of a pocket: every Space pixel in the box
+    // becomes `pad`, then it is seated like a basin. The pocket's walls give
+    // its shape, so draw them to fit the box.
+    void pour(int x0, int y0, int x1, int y1, Colour pad);
     // Seats an already painted pad region (all `pad` pixels in the box) in
     // wall, as basin() and strip() do.
     void seatPad(int x0, int y0, int x1, int y1, Colour pad);
