@@ -4,6 +4,7 @@
 // the ship by exact colour, and black is the transparent key.
 #include "tools/spritegen/spritegen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -228,7 +229,10 @@ Colour HullColour(int x, int y) {
         const Colour belly = Mix(Hex(0x5C4F64), Hex(0x4A3F52), (y - 16) / 2.0);
         return Mix(Hex(0x0A070C), belly, Ease(inside * 2.4));
     }
-    return Ramp(kHullRamp, across * kRowLight[static_cast<std::size_t>(y - 6)]);
+    // A soft sheen on the upper left, where the light catches the rim.
+    const double sx = (x - 8.0) / 4.5, sy = (y - 7.5) / 1.6;
+    const double sheen = 0.10 * Clamp01(1.0 - sx * sx - sy * sy);
+    return Ramp(kHullRamp, across * kRowLight[static_cast<std::size_t>(y - 6)] + sheen);
 }
 
 void DrawHull(Frame& frame) {
@@ -485,9 +489,18 @@ QImage DrawIcon() {
         }
     }
 
-    // An icon of at most 256 colours, stored with a palette.
+    // An icon of at most 256 colours, stored with a palette. Should a change
+    // of the artwork ever need more, keep every colour rather than a broken
+    // palette (the icon test then complains).
     std::map<unsigned, int> index;
     for (unsigned rgb : pixels) index.emplace(rgb, 0);
+    if (index.size() > 256) {
+        QImage full(kIconSize, kIconSize, QImage::Format_RGB32);
+        for (int y = 0; y < kIconSize; ++y)
+            for (int x = 0; x < kIconSize; ++x)
+                full.setPixel(x, y, 0xFF000000u | pixels[static_cast<std::size_t>(y * kIconSize + x)]);
+        return full;
+    }
     QList<QRgb> palette;
     for (auto& [rgb, i] : index) {
         i = static_cast<int>(palette.size());
