@@ -64,6 +64,33 @@ TEST(LevelChecker, AcceptsACleanSmallLevel) {
     EXPECT_TRUE(violations.empty()) << Listing(violations);
 }
 
+// A small level 2: its frame is 6, 6, 4, 4; the pit pad is wider at its base
+// than at its flat top, and the one-pixel pad lies on an odd column, which a
+// ship at whole-pixel positions never reads with its centre column.
+TEST(LevelChecker, AcceptsASmallLevelTwoWithItsOnePixelPad) {
+    QImage img(671, 539, QImage::Format_RGB32);
+    img.fill(kSpace);
+    Rect(img, 0, 0, 670, 5, kWall);
+    Rect(img, 0, 535, 670, 538, kWall);
+    Rect(img, 0, 0, 3, 538, kWall);
+    Rect(img, 665, 0, 670, 538, kWall);
+    Rect(img, 9, 6, 171, 31, kMark);
+    Rect(img, 320, 414, 478, 432, kWall);
+    Rect(img, 328, 414, 470, 424, kFuel);
+    Rect(img, 275, 515, 282, 534, kWall);
+    Rect(img, 379, 515, 386, 534, kWall);
+    Rect(img, 283, 522, 287, 522, kWall);
+    Rect(img, 374, 522, 378, 522, kWall);
+    Rect(img, 288, 522, 373, 522, kLanding);
+    Rect(img, 283, 523, 378, 534, kLanding);
+    Rect(img, 387, 524, 395, 534, kWall);
+    img.setPixel(387, 523, kLanding);
+    levelcheck::Details details;
+    const auto violations = levelcheck::CheckLevel(img, 2, &details);
+    EXPECT_TRUE(violations.empty()) << Listing(violations);
+    EXPECT_EQ(details.notes.size(), 3u);  // one way per pad
+}
+
 TEST(LevelChecker, RejectsAPictureOfTheWrongSize) {
     const QImage small = SmallLevel().copy(0, 0, 671, 538);
     const auto violations = levelcheck::CheckLevel(small, 7);

@@ -198,7 +198,7 @@ public:
         }
     }
 
-    std::vector<Violation> Run(QImage* reach) {
+    std::vector<Violation> Run(Details* details) {
         CheckColours();
         CheckFrame();
         CheckFillTouch();
@@ -206,7 +206,10 @@ public:
         CheckStart();
         CheckPads();
         CheckReach();
-        if (reach) *reach = DrawReach();
+        if (details) {
+            details->reach = DrawReach();
+            details->notes = notes_;
+        }
         return std::move(out_);
     }
 
@@ -716,58 +719,47 @@ private:
 
     void CheckPassage(const std::string& name, const std::vector<int>& way) {
         constexpr int kAcross = 41, kAlong = 35, kAlongPocket = 25;
-        struct Narrow {
-            std::size_t step;
-            int size;
-        };
-        // Consecutive narrow steps form one place; report its narrowest step.
-        auto report = [&](bool across) {
-            std::vector<Narrow> place;
-            int places = 0;
-            auto flush = [&] {
-                if (place.empty()) return;
-                ++places;
-                if (places <= static_cast<int>(kMaxPlaces)) {
-                    const Narrow n = *std::min_element(place.begin(), place.end(),
-                                                       [](const Narrow& a, const Narrow& b) { return a.size < b.size; });
-                    const Pt c = CenterPixel(way[n.step]);
-                    const Pt corner = Corner(way[n.step]);
-                    const auto [a, b] = across ? RunAcross(c.x, c.y) : RunAlong(c.x, c.y);
-                    Add("passage",
-                        across ? Fmt("on the way to the %s: with the ship at (%d, %d) its middle row %d is open only "
-                                     "x %d..%d (%d px, needs %d)",
-                                     name.c_str(), corner.x, corner.y, c.y, a, b, n.size, kAcross)
-                               : Fmt("on the way to the %s: with the ship at (%d, %d) its middle column %d is open "
-                                     "only y %d..%d (%d px, needs %d)",
-                                     name.c_str(), corner.x, corner.y, c.x, a, b, n.size,
-                                     InLowPocket(c) ? kAlongPocket : kAlong));
-                }
-                place.clear();
-            };
-            for (std::size_t step = 0; step < way.size(); ++step) {
+        std::string narrowest;
+        for (const bool across : {true, false}) {
+            auto runAt = [&](std::size_t step) {
                 const Pt c = CenterPixel(way[step]);
-                int size, need;
-                if (across) {
-                    const auto [a, b] = RunAcross(c.x, c.y);
-                    size = b - a + 1;
-                    need = kAcross;
-                } else {
-                    const auto [a, b] = RunAlong(c.x, c.y);
-                    size = b - a + 1;
-                    need = InLowPocket(c) ? kAlongPocket : kAlong;
-                }
-                if (size < need)
-                    place.push_back({step, size});
-                else
-                    flush();
+                return across ? RunAcross(c.x, c.y) : RunAlong(c.x, c.y);
+            };
+            auto needAt = [&](std::size_t step) {
+                return across ? kAcross : InLowPocket(CenterPixel(way[step])) ? kAlongPocket : kAlong;
+            };
+            auto describe = [&](std::size_t step) {
+                const Pt c = CenterPixel(way[step]), corner = Corner(way[step]);
+                const auto [a, b] = runAt(step);
+                return across ? Fmt("with the ship at (%d, %d) its middle row %d is open x %d..%d (%d px)",
+                                    corner.x, corner.y, c.y, a, b, b - a + 1)
+                              : Fmt("with the ship at (%d, %d) its middle column %d is open y %d..%d (%d px)",
+                                    corner.x, corner.y, c.x, a, b, b - a + 1);
+            };
+            // Consecutive narrow steps form one place; its narrowest step is reported.
+            std::size_t places = 0, worst = 0, overall = 0;
+            bool inPlace = false;
+            auto size = [&](std::size_t step) {
+                const auto [a, b] = runAt(step);
+                return b - a + 1;
+            };
+            for (std::size_t step = 0; step <= way.size(); ++step) {
+                const bool narrow = step < way.size() && size(step) < needAt(step);
+                if (step < way.size() && size(step) < size(overall)) overall = step;
+                if (narrow && (!inPlace || size(step) < size(worst))) worst = step;
+                if (inPlace && !narrow && ++places <= kMaxPlaces)
+                    Add("passage", Fmt("on the way to the %s: %s, needs %d", name.c_str(), describe(worst).c_str(),
+                                       needAt(worst)));
+                inPlace = narrow;
             }
-            flush();
-            if (places > static_cast<int>(kMaxPlaces))
-                Add("passage", Fmt("on the way to the %s: and %d more narrow place(s) %s", name.c_str(),
-                                   places - static_cast<int>(kMaxPlaces), across ? "across" : "along"));
-        };
-        report(true);
-        report(false);
+            if (places > kMaxPlaces)
+                Add("passage", Fmt("on the way to the %s: and %zu more place(s) too narrow %s", name.c_str(),
+                                   places - kMaxPlaces, across ? "across" : "along"));
+            narrowest += Fmt("; narrowest %s: %s", across ? "across" : "along", describe(overall).c_str());
+        }
+        const Pt end = Corner(way.back());
+        notes_.push_back(Fmt("%s: first touched with the ship at (%d, %d), %zu half-pixel steps from the start%s",
+                             name.c_str(), end.x, end.y, way.size() - 1, narrowest.c_str()));
     }
 
     bool InLowPocket(Pt c) const {
@@ -784,25 +776,48 @@ private:
                 img.setPixel(x, y, c == Other ? 0xFF808080u : (0xFF000000u | kRgb[c]));
             }
         if (dist_.empty()) return img;
-        auto tint = [&](Pt p, QRgb rgb) {
-            if (p.x >= 0 && p.y >= 0 && p.x < kW && p.y < kH) img.setPixel(p.x, p.y, 0xFF000000u | rgb);
+        auto put = [&](int x, int y, QRgb rgb) {
+            if (x >= 0 && y >= 0 && x < kW && y < kH) img.setPixel(x, y, 0xFF000000u | rgb);
         };
-        // Reachable top-left corners, dimmed so the ways stand out.
-        for (int s = 0; s < kNX * kNY; ++s)
-            if (dist_[s] >= 0) tint(Corner(s), state_[s] == Goal ? 0xFFFF00 : 0x703050);
+        // Reachable top-left corners: open space turns dark purple, other
+        // colours are half blended so the walls stay readable.
+        std::vector<char> reached(kW * kH, 0);
+        for (int s = 0; s < kNX * kNY; ++s) {
+            if (dist_[s] < 0) continue;
+            const Pt c = Corner(s);
+            char& r = reached[c.y * kW + c.x];
+            r = std::max<char>(r, state_[s] == Goal ? 2 : 1);
+        }
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const char r = reached[y * kW + x];
+                if (!r) continue;
+                const QRgb tint = r == 2 ? 0xFFFF00 : 0x703050;
+                const QRgb old = img.pixel(x, y) & 0xFFFFFF;
+                if (at(x, y) == Space || r == 2) {
+                    put(x, y, tint);
+                    continue;
+                }
+                auto mix = [&](int shift) { return ((((old >> shift) & 0xFF) + ((tint >> shift) & 0xFF)) / 2) << shift; };
+                put(x, y, static_cast<QRgb>(mix(16) | mix(8) | mix(0)));
+            }
         for (std::size_t k = 0; k < ways_.size(); ++k) {
             if (ways_[k].empty()) continue;
             const QRgb colour = spec_.pads[k].colour == Landing ? 0xFFFFFF : 0xFF9900;
-            for (int s : ways_[k]) tint(CenterPixel(s), colour);
+            for (int s : ways_[k]) {
+                const Pt c = CenterPixel(s);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) put(c.x + dx, c.y + dy, colour);
+            }
             // The ship's probe box at the first touch.
             const Pt c = Corner(ways_[k].back());
             for (int x = c.x; x <= c.x + 37; ++x) {
-                tint({x, c.y}, colour);
-                tint({x, c.y + 19}, colour);
+                put(x, c.y, colour);
+                put(x, c.y + 19, colour);
             }
             for (int y = c.y; y <= c.y + 19; ++y) {
-                tint({c.x, y}, colour);
-                tint({c.x + 37, y}, colour);
+                put(c.x, y, colour);
+                put(c.x + 37, y, colour);
             }
         }
         return img;
@@ -812,6 +827,7 @@ private:
     LevelSpec spec_;
     std::vector<Col> px_;
     std::vector<Violation> out_;
+    std::vector<std::string> notes_;
     std::vector<int> padId_;
     std::vector<Region> regions_;
     std::vector<int> regionOfPad_;
@@ -824,12 +840,12 @@ private:
 
 }  // namespace
 
-std::vector<Violation> CheckLevel(const QImage& picture, int level, QImage* reach) {
+std::vector<Violation> CheckLevel(const QImage& picture, int level, Details* details) {
     if (level < 1 || level > 8) return {{"level", Fmt("no level %d: levels are 1..8", level)}};
     if (picture.isNull()) return {{"size", "no picture (it could not be read)"}};
     if (picture.width() != kW || picture.height() != kH)
         return {{"size", Fmt("picture is %d x %d, must be %d x %d", picture.width(), picture.height(), kW, kH)}};
-    return Checker(picture, level).Run(reach);
+    return Checker(picture, level).Run(details);
 }
 
 std::string Describe(const Violation& v) { return v.rule + ": " + v.text; }

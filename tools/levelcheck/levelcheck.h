@@ -18,10 +18,19 @@ struct Violation {
     std::string text;  // readable detail with coordinates
 };
 
+// What a level designer wants to see besides the broken rules.
+struct Details {
+    // The level with the ship's reachable top-left corners tinted and the
+    // shortest way to each pad traced by the ship's centre.
+    QImage reach;
+    // Per pad: where the ship first touches it, how far that is, and the
+    // narrowest passage on the way.
+    std::vector<std::string> notes;
+};
+
 // Every broken rule of `picture` as level `level` (1..8); empty when the
-// picture is good. When `reach` is given, it receives a picture of the level
-// with the ship's reachable positions and the shortest ways to the pads.
-std::vector<Violation> CheckLevel(const QImage& picture, int level, QImage* reach = nullptr);
+// picture is good.
+std::vector<Violation> CheckLevel(const QImage& picture, int level, Details* details = nullptr);
 
 // "rule: text"
 std::string Describe(const Violation& v);
