@@ -91,6 +91,8 @@ void Form2::showEvent(QShowEvent* event) {
 }
 
 void Form2::Command1Click() {
+    // Back to the game in plain view, even if it was minimised before.
+    main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
     main_->show();
     main_->activateWindow();
     main_->Activate();
