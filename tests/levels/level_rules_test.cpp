@@ -117,6 +117,7 @@ TEST_P(LevelFault, IsReported) {
 
 const Fault kFaults[] = {
     {"GapInTheFrame", [](QImage& img) { Rect(img, 0, 300, 4, 305, kSpace); }, "frame"},
+    {"TopFrameOneRowTooWide", [](QImage& img) { Rect(img, 68, 5, 665, 5, kWall); }, "frame"},
     {"SpaceOnTheBorder", [](QImage& img) { img.setPixel(400, 538, kSpace); }, "border"},
     {"FillInTheFrameWhereNoWallMayReachIt", [](QImage& img) { Block(img, 200, 0, 220, 40); }, "frame"},
     {"ForeignColour", [](QImage& img) { img.setPixel(100, 100, 0xFF010101); }, "colours"},

@@ -255,28 +255,19 @@ private:
         // reaches along its own edge (at most 12 pixels).
         std::vector<Range> top = s.fillTop, bottom = s.fillBottom, left = s.fillLeft,
                            right = s.fillRight;
-        {
-            for (const Range& r : s.fillBottom) {
+        auto roundCorners = [](const std::vector<Range>& along, int last, int otherLast,
+                               std::vector<Range>& atStart, std::vector<Range>& atEnd, bool nearOtherEnd) {
+            for (const Range& r : along) {
                 const int reach = std::min(r.hi - r.lo, 12);
-                if (r.lo <= 3) left.push_back({kH - 1 - reach, kH - 1});
-                if (r.hi >= kW - 4) right.push_back({kH - 1 - reach, kH - 1});
+                const Range onto = nearOtherEnd ? Range{otherLast - reach, otherLast} : Range{0, reach};
+                if (r.lo <= 3) atStart.push_back(onto);
+                if (r.hi >= last - 3) atEnd.push_back(onto);
             }
-            for (const Range& r : s.fillTop) {
-                const int reach = std::min(r.hi - r.lo, 12);
-                if (r.lo <= 3) left.push_back({0, reach});
-                if (r.hi >= kW - 4) right.push_back({0, reach});
-            }
-            for (const Range& r : s.fillLeft) {
-                const int reach = std::min(r.hi - r.lo, 12);
-                if (r.lo <= 3) top.push_back({0, reach});
-                if (r.hi >= kH - 4) bottom.push_back({0, reach});
-            }
-            for (const Range& r : s.fillRight) {
-                const int reach = std::min(r.hi - r.lo, 12);
-                if (r.lo <= 3) top.push_back({kW - 1 - reach, kW - 1});
-                if (r.hi >= kH - 4) bottom.push_back({kW - 1 - reach, kW - 1});
-            }
-        }
+        };
+        roundCorners(s.fillTop, kW - 1, kH - 1, left, right, false);
+        roundCorners(s.fillBottom, kW - 1, kH - 1, left, right, true);
+        roundCorners(s.fillLeft, kH - 1, kW - 1, top, bottom, false);
+        roundCorners(s.fillRight, kH - 1, kW - 1, top, bottom, true);
         std::vector<Pt> bad, border;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
@@ -298,20 +289,28 @@ private:
                   bad);
         AddPlaces("border", "SpaceColor on the picture's border", border);
 
-        // The band must not be wider than its width all along an edge.
-        auto edgeShows = [&](auto pixelAt, int length) {
-            for (int i = 0; i < length; ++i)
-                if (pixelAt(i, 0) == Wall && pixelAt(i, 1) != Wall) return true;
-            return false;
+        // A band drawn one wider than its width shows as open space right
+        // inside a band one wider, and nowhere as open space (or a pad) right
+        // inside a band of the right width. Edges where walls run along the
+        // frame show neither, and pass.
+        auto tooWide = [&](auto pixelAt, int length) {
+            int exact = 0, wider = 0;
+            auto open = [](Col c) { return c == Space || IsPad(c); };
+            for (int i = 0; i < length; ++i) {
+                if (pixelAt(i, -1) != Wall) continue;
+                if (open(pixelAt(i, 0))) ++exact;
+                else if (pixelAt(i, 0) == Wall && open(pixelAt(i, 1))) ++wider;
+            }
+            return exact == 0 && wider > 0;
         };
-        if (!edgeShows([&](int i, int d) { return at(i, s.top - 1 + d); }, kW))
-            Add("frame", Fmt("top band is wider than %d rows all along the edge", s.top));
-        if (!edgeShows([&](int i, int d) { return at(i, kH - s.bottom - d); }, kW))
-            Add("frame", Fmt("bottom band is wider than %d rows all along the edge", s.bottom));
-        if (!edgeShows([&](int i, int d) { return at(s.left - 1 + d, i); }, kH))
-            Add("frame", Fmt("left band is wider than %d columns all along the edge", s.left));
-        if (!edgeShows([&](int i, int d) { return at(kW - s.right - d, i); }, kH))
-            Add("frame", Fmt("right band is wider than %d columns all along the edge", s.right));
+        if (tooWide([&](int i, int d) { return at(i, s.top + d); }, kW))
+            Add("frame", Fmt("the top band is wider than %d rows all along the edge", s.top));
+        if (tooWide([&](int i, int d) { return at(i, kH - 1 - s.bottom - d); }, kW))
+            Add("frame", Fmt("the bottom band is wider than %d rows all along the edge", s.bottom));
+        if (tooWide([&](int i, int d) { return at(s.left + d, i); }, kH))
+            Add("frame", Fmt("the left band is wider than %d columns all along the edge", s.left));
+        if (tooWide([&](int i, int d) { return at(kW - 1 - s.right - d, i); }, kH))
+            Add("frame", Fmt("the right band is wider than %d columns all along the edge", s.right));
     }
 
     void CheckFillTouch() {
@@ -442,6 +441,7 @@ private:
         FindPadRegions();
         regionOfPad_.assign(spec_.pads.size(), -1);
         std::vector<char> used(regions_.size(), 0);
+        bool missingLanding = false, missingFuel = false;
         for (std::size_t k = 0; k < spec_.pads.size(); ++k) {
             const PadSpec& pad = spec_.pads[k];
             // The region with the most pixels inside the pad's box.
@@ -457,6 +457,7 @@ private:
             }
             if (bestRegion < 0) {
                 Add("pad", PadName(pad) + ": no " + kColName[pad.colour] + " in its box");
+                (pad.colour == Landing ? missingLanding : missingFuel) = true;
                 continue;
             }
             used[bestRegion] = 1;
@@ -470,10 +471,11 @@ private:
                                      BoxText(regions_[r].box).c_str()));
         int landings = 0, fuels = 0;
         for (const Region& r : regions_) (r.colour == Landing ? landings : fuels)++;
-        if (landings != spec_.landings)
+        // A missing pad is already reported with its box.
+        if (landings != spec_.landings && !missingLanding)
             Add("pad-count", Fmt("%d LandingColor region(s), level %d has %d", landings, level_,
                                  spec_.landings));
-        if (fuels != spec_.fuels)
+        if (fuels != spec_.fuels && !missingFuel)
             Add("pad-count",
                 spec_.fuels == 0
                     ? Fmt("level %d must hold no FuelColor, found %d region(s)", level_, fuels)
