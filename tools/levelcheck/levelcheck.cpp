@@ -747,6 +747,7 @@ private:
             };
             for (std::size_t step = 0; step <= way.size(); ++step) {
                 const bool narrow = step < way.size() && size(step) < needAt(step);
+                if (narrow) narrowAt_.push_back(CenterPixel(way[step]));
                 if (step < way.size() && size(step) < size(overall)) overall = step;
                 if (narrow && (!inPlace || size(step) < size(worst))) worst = step;
                 if (inPlace && !narrow && ++places <= kMaxPlaces)
@@ -822,6 +823,9 @@ private:
                 put(c.x + 37, y, colour);
             }
         }
+        for (const Pt& p : narrowAt_)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) put(p.x + dx, p.y + dy, 0xFF0000);
         return img;
     }
 
@@ -838,6 +842,7 @@ private:
     std::vector<State> state_;
     std::vector<int> dist_;
     std::vector<std::vector<int>> ways_;
+    std::vector<Pt> narrowAt_;  // ship centres where a passage is too narrow
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 // top-left corners tinted (dark purple; yellow where the ship touches a pad)
 // and the shortest way to each pad traced by the ship's centre (white to the
 // landing pads, orange to the fuel pads), with the ship's probe box drawn
-// where it first touches the pad.
+// where it first touches the pad; red marks the centre wherever a passage on
+// a way is too narrow.
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
