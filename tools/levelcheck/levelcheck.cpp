@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <limits>
 #include <string>
 
@@ -585,17 +584,19 @@ private:
         state_.assign(kNX * kNY, Blocked);
         for (int j = 0; j < kNY; ++j)
             for (int i = 0; i < kNX; ++i) {
-                State s = Free;
-                for (int p = 0; p < kProbeCount && s != Out; ++p) {
+                // A probe off the picture or under the HUD reads no colour:
+                // harmless in itself, but a way out of the level.
+                bool out = false, blocked = false;
+                for (int p = 0; p < kProbeCount; ++p) {
                     const int x = probeX_[p][i], y = probeY_[p][j];
                     if (x < 0 || x >= kW || y < 0 || y >= kSeenRows) {
-                        s = Out;
-                        break;
+                        out = true;
+                        continue;
                     }
                     const Col c = at(x, y);
-                    if (c == Wall) s = Blocked;
-                    if (IsPad(c) && p != BottomProbe) s = Blocked;
+                    if (c == Wall || (IsPad(c) && p != BottomProbe)) blocked = true;
                 }
+                State s = blocked ? Blocked : out ? Out : Free;
                 if (s == Free && IsPad(at(probeX_[BottomProbe][i], probeY_[BottomProbe][j]))) s = Goal;
                 state_[j * kNX + i] = s;
             }
@@ -617,6 +618,7 @@ private:
             const int ni[4] = {i - 1, i + 1, i, i};
             const int nj[4] = {j, j, j - 1, j + 1};
             for (int k = 0; k < 4; ++k) {
+                // Off the lattice every probe position is off the picture.
                 if (ni[k] < 0 || nj[k] < 0 || ni[k] >= kNX || nj[k] >= kNY ||
                     state_[nj[k] * kNX + ni[k]] == Out) {
                     escapes.push_back(Corner(s));
