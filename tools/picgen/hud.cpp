@@ -211,7 +211,6 @@ void DrawLogo(QPainter& p) {
     const QPointF c(614.5, 44.0);
     const double r = 35.5;
     SwirlStyle style;
-    style.darkSeams = false;
     style.glow = 0.42;
     DrawSwirlDisc(p, c, r, style);
     p.save();
