@@ -1,6 +1,7 @@
 #include "screens/form2.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 
@@ -16,18 +17,29 @@ namespace {
 const QString kGearLine = QStringLiteral(
     "Holding the space bar will Place the landing/fueling gear in position for landing or refueling");
 
-QFont HelpFont() {
+// 12 pt (16 pixels) as designed, or the largest size below it at which every
+// line of the captions stays inside the window: the stand-in font runs a
+// little wider than the original.
+QFont HelpFont(const QStringList& captions, int roomToTheRight) {
     QFont f;
     f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    f.setPixelSize(16);  // 12 pt at 96 dots per inch
     f.setWeight(QFont::Normal);
+    for (int pixels = 16; pixels >= 12; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics metrics(f);
+        bool fits = true;
+        for (const QString& caption : captions)
+            for (const QString& line : caption.split(QStringLiteral("\r\n")))
+                fits = fits && metrics.horizontalAdvance(line) <= roomToTheRight;
+        if (fits) break;
+    }
     return f;
 }
 
-QLabel* TextLabel(QWidget* parent, QRect place, const QString& caption, bool autoSize) {
+QLabel* TextLabel(QWidget* parent, QRect place, const QString& caption, bool autoSize, const QFont& font) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(HelpFont());
+    label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
     QPalette pal = label->palette();
@@ -70,12 +82,13 @@ Form2::Form2(Form1* main) : main_(main) {
     Label5->setToolTip(QString::fromLatin1(kMakerToolTip));
     Command1 = new ClickLabel(this);
     Command1->setGeometry(438, 42, 87, 39);
-    Label1 = TextLabel(this, {73, 166, 262, 19}, kCaption1, true);
-    Label2 = TextLabel(this, {73, 212, 611, 61}, kCaption2, false);
-    Label3 = TextLabel(this, {73, 278, 573, 58}, kCaption3, false);
-    Label4 = TextLabel(this, {73, 345, 433, 19}, kCaption4, true);
-    Label7 = TextLabel(this, {73, 380, 345, 25}, kCaption7, false);
-    Label9 = TextLabel(this, {73, 416, 132, 25}, kCaption9, false);
+    const QFont font = HelpFont({kCaption1, kCaption2, kCaption3, kCaption4, kCaption7, kCaption9}, kWidth - 73);
+    Label1 = TextLabel(this, {73, 166, 262, 19}, kCaption1, true, font);
+    Label2 = TextLabel(this, {73, 212, 611, 61}, kCaption2, false, font);
+    Label3 = TextLabel(this, {73, 278, 573, 58}, kCaption3, false, font);
+    Label4 = TextLabel(this, {73, 345, 433, 19}, kCaption4, true, font);
+    Label7 = TextLabel(this, {73, 380, 345, 25}, kCaption7, false, font);
+    Label9 = TextLabel(this, {73, 416, 132, 25}, kCaption9, false, font);
 
     connect(Command1, &ClickLabel::clicked, this, &Form2::Command1Click);
     connect(Label5, &ClickLabel::clicked, this, &Form2::Label5Click);
