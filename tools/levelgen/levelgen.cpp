@@ -126,6 +126,17 @@ void Canvas::taper(const std::vector<Pt>& path, const std::vector<double>& width
     }
 }
 
+void Canvas::taper(const std::vector<Pt>& path, double startWidth, double endWidth, Colour c) {
+    std::vector<double> along(path.size(), 0);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along[i] = along[i - 1] + std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+    const double total = path.empty() ? 0 : along.back();
+    std::vector<double> widths(path.size(), startWidth);
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if (total > 0) widths[i] = startWidth + (endWidth - startWidth) * along[i] / total;
+    taper(path, widths, c);
+}
+
 void Canvas::ellipse(double cx, double cy, double rx, double ry, Colour c) {
     if (rx <= 0 || ry <= 0) return;
     const int xa = std::max(0, static_cast<int>(std::floor(cx - rx)));

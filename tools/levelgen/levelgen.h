@@ -46,6 +46,8 @@ public:
     // A stroke whose width changes along the path: widths[i] at path[i],
     // changing linearly in between (spikes, legs, tapering arms).
     void taper(const std::vector<Pt>& path, const std::vector<double>& widths, Colour c = Fill);
+    // The same with the width changing evenly along the path's length.
+    void taper(const std::vector<Pt>& path, double startWidth, double endWidth, Colour c = Fill);
     // Filled ellipse around (cx, cy).
     void ellipse(double cx, double cy, double rx, double ry, Colour c = Fill);
     // Flat-topped half-ellipse filling exactly the box (x0, y0)-(x1, y1): the
