@@ -89,6 +89,7 @@ TEST_F(ProbeTest, WallUnderAnyProbeKillsOnceWhateverTheKeys) {
     struct Case {
         std::vector<Where> blue;
         std::vector<int> held;
+        bool allBlue = false;  // the start position too
     };
     const Case cases[] = {
         {{Left}, {}},
@@ -100,10 +101,13 @@ TEST_F(ProbeTest, WallUnderAnyProbeKillsOnceWhateverTheKeys) {
         {{Bottom}, {VK_UP}},
         {{Bottom}, {VK_SPACE, VK_UP}},
         {{Left, Center, Top, Bottom, Right}, {VK_SPACE}},
+        {{Left, Center, Top, Bottom, Right}, {}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "first blue probe " << c.blue[0] << ", keys " << c.held.size());
+        SCOPED_TRACE(::testing::Message() << "first blue probe " << c.blue[0] << ", keys " << c.held.size()
+                                          << (c.allBlue ? ", all blue" : ""));
         QImage level = BlankLevel();
+        if (c.allBlue) level.fill(kWall);
         for (Where w : c.blue) Block(level, w, kWall);
         Fly(level);
         Step(c.held);
@@ -145,6 +149,63 @@ TEST_F(ProbeTest, BottomOnAPadWithoutTheGearKills) {
             Messages().clear();
         }
     }
+}
+
+// Left and top probes on the frame's first column and row, right and bottom
+// ones a pixel outside it.
+TEST_F(ProbeTest, ProbePointsSitOnTheFrameEdges) {
+    struct Case {
+        const char* what;
+        QRect painted;
+        const QColor* color;
+        bool dies, refuels;
+    };
+    // The ship is probed at (200, 200.1): its frame covers x 200..236, y 200..218.
+    const Case cases[] = {
+        {"wall ends left of the frame", QRect(190, 0, 10, 539), &kWall, false, false},
+        {"wall on the frame's first column", QRect(190, 0, 11, 539), &kWall, true, false},
+        {"wall starts two columns right of the frame", QRect(238, 0, 10, 539), &kWall, false, false},
+        {"wall starts a column right of the frame", QRect(237, 0, 10, 539), &kWall, true, false},
+        {"wall ends above the frame", QRect(0, 190, 671, 10), &kWall, false, false},
+        {"wall on the frame's top row", QRect(0, 190, 671, 11), &kWall, true, false},
+        {"pad starts two rows under the frame", QRect(0, 220, 671, 10), &kFuel, false, false},
+        {"pad starts a row under the frame", QRect(0, 219, 671, 10), &kFuel, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage level = BlankLevel();
+        QPainter(&level).fillRect(c.painted, *c.color);
+        Fly(level, 200, 200, 500);
+        Step({VK_SPACE});
+        EXPECT_EQ(Messages().size(), c.dies ? 1u : 0u);
+        if (!c.dies) {
+            EXPECT_EQ(Game.SpeedY, c.refuels ? -kG : kG);
+            EXPECT_EQ(Game.Fuel, c.refuels ? 501 : 500);
+        }
+        Messages().clear();
+    }
+}
+
+// The probes read the frame as presented, where the ship drawn a step ago
+// covers the level under its left and centre probes.
+TEST_F(ProbeTest, TheShipsOwnImageCoversWhatLiesBeneathIt) {
+    QImage level = BlankLevel();
+    QPainter(&level).fillRect(5, 36, 29, 8, kLanding);  // under the left and centre probes at the start
+    Game.ShipX = 10;
+    Game.ShipY = 30;
+    Game.Running = False;
+    ShowLevel(level);
+    Step({VK_SPACE});
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Game.Running, True);
+    // Drawn away from there, the ship no longer covers it.
+    Game.ShipX = -200;
+    DrawFrame();
+    Game.ShipX = 10;
+    Game.ShipY = 30;
+    Game.SpeedY = 0;
+    Step({VK_SPACE});
+    EXPECT_EQ(Messages(), std::vector<QString>{kDead});
 }
 
 TEST_F(ProbeTest, RefuelStopsTheShipAndAddsOneUpToAFullTank) {
@@ -391,12 +452,12 @@ TEST_F(ProbeTest, WallDeathOnEachRealLevelIsTheOnlyOutcome) {
         Messages().clear();
         const QImage& picture = *form->picture();
         ASSERT_EQ(picture.size(), QSize(671, 539));
-        // Top probe on the top frame at x 300.
-        ASSERT_EQ(picture.pixelColor(300, 2), kWall);
+        // Top probe on the top frame at x 250, where no wall meets it.
+        ASSERT_EQ(picture.pixelColor(250, 2), kWall);
         Game.ShipX = -200;
         Game.ShipY = -200;
         DrawFrame();
-        Game.ShipX = 281.5;
+        Game.ShipX = 231.5;
         Game.ShipY = 2;
         Game.SpeedX = Game.SpeedY = 0;
         Game.Fuel = 700;
