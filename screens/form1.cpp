@@ -58,9 +58,10 @@ ClickLabel* MakeRegion(QWidget* parent, QRect place) {
 
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = window->screen()) {
+        // A window's position is that of its frame, so centre the frame.
         const QRect area = screen->geometry();
-        window->move(area.x() + (area.width() - window->width()) / 2,
-                     area.y() + (area.height() - window->height()) / 2);
+        const QSize outer = window->frameGeometry().size();
+        window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
 }
 
@@ -83,8 +84,8 @@ Form1::Form1() {
     Player1 = new PictureBox(this);
     Player1->move(9, 23);
     Player1->setOwnPicture(QImage(QStringLiteral(":/assets/sprites.png")));
+    Player1->autoSizeToPicture();  // before the persistent image starts, so it holds the whole sheet
     Player1->setAutoRedraw(true);
-    Player1->autoSizeToPicture();
     Player1->hide();
 
     Picture1 = new PictureBox(this);

@@ -173,6 +173,74 @@ TEST_F(DrawTest, ShipLeavingThroughTheLeftEdgeShowsOnlyItsRightColumns) {
     EXPECT_GT(ship, 0);
 }
 
+TEST_F(DrawTest, FramesStackSpinGearThrustByTheKeysAlone) {
+    struct Case {
+        std::vector<int> keys;
+        Flag running;
+        double fuel;
+        int spin, thrust;
+        std::vector<int> frames;  // bottom to top
+    };
+    const Case cases[] = {
+        {{}, False, 1024, 0, 3, {0}},
+        {{VK_SPACE}, True, 1024, 1, 3, {1, kGear}},
+        {{VK_RIGHT}, True, 1024, 2, 3, {2, 3}},
+        {{VK_SPACE, VK_RIGHT}, True, 500, 0, 3, {0, kGear, 3}},
+        {{VK_SPACE, VK_LEFT}, False, 500, 1, 4, {1, kGear, 4}},
+        {{VK_RIGHT}, False, 1024, 0, 4, {0, 4}},  // paused
+        {{VK_UP}, True, 0, 1, 3, {1, 3}},         // no fuel
+        {{VK_LEFT}, True, 0, 2, 4, {2, 4}},
+        {{VK_RIGHT}, False, 1024, 2, 0, {2, 0}},  // before the first thrust ticks
+        {{VK_UP}, False, 1024, 0, 1, {0, 1}},
+        {{VK_P, VK_DOWN, VK_ESCAPE}, True, 1024, 0, 4, {0}},  // no overlay keys
+    };
+    const QImage level = PatternLevel();
+    ShowLevel(level);
+    Game.ShipX = 100.25;
+    Game.ShipY = 200.75;
+    for (const Case& c : cases) {
+        ResetKeys();
+        for (int vk : c.keys) Hold(vk);
+        Game.Running = c.running;
+        Game.Fuel = c.fuel;
+        Game.SpinFrame = c.spin;
+        Game.ThrustFrame = c.thrust;
+        DrawFrame();
+        ::testing::Message keys;
+        for (int vk : c.keys) keys << vk << " ";
+        EXPECT_TRUE(Shows(Expected(level, 100, 201, c.frames))) << "keys " << keys << "spin " << c.spin << " thrust "
+                                                                 << c.thrust;
+    }
+}
+
+TEST_F(DrawTest, GearFeetShowWhereTheThrustFrameIsClear) {
+    const std::set<std::pair<int, int>> feet = {
+        {2, 16}, {34, 16}, {35, 16}, {1, 17}, {2, 17}, {3, 17}, {4, 17}, {1, 18},  {2, 18},  {3, 18},
+        {4, 18}, {32, 17}, {33, 17}, {34, 17}, {35, 17}, {32, 18}, {33, 18}, {34, 18}, {35, 18},
+    };
+    const QImage level = PatternLevel();
+    for (int thrust : {3, 4}) {
+        Game.ThrustFrame = thrust;
+        ResetKeys();
+        Hold(VK_RIGHT);
+        ShowLevel(level);
+        const QImage thrustOnly = form->presented().copy();
+        Hold(VK_SPACE);
+        DrawFrame();
+        const QImage& both = form->presented();
+        std::set<std::pair<int, int>> differ;
+        for (int fy = 0; fy < kFrameH; ++fy) {
+            for (int fx = 0; fx < kFrameW; ++fx) {
+                const QPoint at(10 + fx, 30 + fy);
+                if (both.pixel(at) == thrustOnly.pixel(at)) continue;
+                differ.insert({fx, fy});
+                EXPECT_EQ(Rgb(both.pixel(at)), FramePixel(kGear, fx, fy)) << "at frame pixel " << fx << ", " << fy;
+            }
+        }
+        EXPECT_EQ(differ, feet) << "thrust frame " << thrust;
+    }
+}
+
 TEST_F(DrawTest, NoFrameMakesAProbeColourTheLevelDidNotHave) {
     const QImage level = PatternLevel();
     ShowLevel(level);

@@ -140,6 +140,13 @@ TEST_F(HelpTest, BackspaceAgainShowsTheSameWindowInTheSamePlace) {
     EXPECT_EQ(help->pos(), place);
 }
 
+TEST_F(HelpTest, WindowIsCentredOnTheScreen) {
+    const QRect screen = help->screen()->geometry();
+    const QPoint off = help->frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), 1) << "frame " << help->frameGeometry().width() << " wide";
+    EXPECT_LE(std::abs(off.y()), 1) << "frame " << help->frameGeometry().height() << " high";
+}
+
 TEST_F(HelpTest, ClosingTheHelpWindowOrEscEndsTheProgram) {
     for (bool byClose : {true, false}) {
         SCOPED_TRACE(byClose ? "closed" : "Esc");
