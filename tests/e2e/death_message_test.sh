@@ -7,6 +7,7 @@ start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
 sleep 0.3
 dome_before=$(pixel_in "$id" 28 32)
+[ "$dome_before" = "FFFFFF" ] || fail "no ship's dome at the start: pixel $dome_before"
 key_to "$id" space
 wait_count Ulvaran 2 || fail "no message box appeared"
 box=$(xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$id\$" | head -n 1)
