@@ -56,6 +56,9 @@ void ResetProgramEnding() { g_ending = false; }
 void SetIdleWait(bool on) { g_idleWait = on; }
 
 void PumpEvents(std::uint32_t waitMs) {
+    // processEvents leaves deferred deletions (tool tips, for one) to an event
+    // loop the game never runs; deliver them here.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (waitMs == 0 || ClockIsFake() || !g_idleWait) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
