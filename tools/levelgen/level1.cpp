@@ -50,7 +50,7 @@ void DrawLevel1(Canvas& c) {
     c.taper({{583, 335}, {583, 400}, {583, 464}}, {13, 12, 13});
 
     // Stalactite from the top frame.
-    c.taper({{501, -2}, {501, 40}, {501, 69}}, {13, 12, 12});
+    c.taper({{501, -2}, {502, 25}, {500, 50}, {501, 69}}, {14, 12, 13, 11});
 
     // The left wall: up-right from the left frame to a knee, then tapering up
     // and to the left to a thin tip.
@@ -62,9 +62,9 @@ void DrawLevel1(Canvas& c) {
     c.ellipse(62, 257, 1.5, 4);
 
     // Two bars on the floor: the left one leans right, the right one left.
-    c.polygon({{126, 540}, {165, 540}, {225, 491}, {217, 491}});
+    c.polygon(Rock({{126, 540}, {165, 540}, {196, 515}, {225, 491}, {217, 491}, {170, 516}}, 13, 1.5));
     c.ellipse(221, 492, 4, 2.5);
-    c.polygon({{491, 540}, {509, 540}, {423, 383}, {405, 383}});
+    c.polygon(Rock({{491, 540}, {509, 540}, {466, 460}, {423, 383}, {405, 383}, {450, 462}}, 17, 1.5));
     c.ellipse(414, 383, 9, 3);
 
     c.frame(5, 5, 5, 5);
