@@ -12,6 +12,10 @@ namespace {
 // the rounding of the edge's arithmetic.
 constexpr double kEdge = 1e-7;
 
+// Plain sqrt, which IEEE rounds exactly, rather than hypot, whose last bit
+// may vary between C libraries.
+double Distance(Pt a, Pt b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
+
 }  // namespace
 
 QRgb Rgb(Colour c) {
@@ -115,7 +119,7 @@ void Canvas::taper(const std::vector<Pt>& path, const std::vector<double>& width
     disc(path[0], widths[0] / 2);
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const Pt a = path[i], b = path[i + 1];
-        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        const double len = Distance(a, b);
         // Discs a quarter pixel apart leave no gaps between them.
         const int steps = std::max(1, static_cast<int>(std::ceil(len * 4)));
         for (int k = 1; k <= steps; ++k) {
@@ -129,7 +133,7 @@ void Canvas::taper(const std::vector<Pt>& path, const std::vector<double>& width
 void Canvas::taper(const std::vector<Pt>& path, double startWidth, double endWidth, Colour c) {
     std::vector<double> along(path.size(), 0);
     for (std::size_t i = 1; i < path.size(); ++i)
-        along[i] = along[i - 1] + std::hypot(path[i].x - path[i - 1].x, path[i].y - path[i - 1].y);
+        along[i] = along[i - 1] + Distance(path[i - 1], path[i]);
     const double total = path.empty() ? 0 : along.back();
     std::vector<double> widths(path.size(), startWidth);
     for (std::size_t i = 0; i < path.size(); ++i)
