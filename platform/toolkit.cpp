@@ -2,7 +2,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
@@ -20,6 +22,7 @@ bool g_idleWait = true;
 void realMsgBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());  // plain OK, as the game's boxes are
     box.exec();
 }
 
