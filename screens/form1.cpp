@@ -13,6 +13,7 @@
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
 #include "screens/form2.h"
+#include "screens/speedbar.h"
 #include "screens/weblink.h"
 
 using platform::ClickLabel;
@@ -71,8 +72,9 @@ Form1::Form1() {
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     setFixedSize(kWidth, kHeight);
     setBackColor(QColor(0x80, 0x80, 0x80));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    GravScrl = new QScrollBar(Qt::Horizontal, this);
+    GravScrl = new SpeedBar(this);
     GravScrl->setGeometry(444, 617, 121, 14);
     GravScrl->setRange(1, 100);
     GravScrl->setValue(10);

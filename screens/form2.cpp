@@ -75,6 +75,7 @@ Form2::Form2(Form1* main) : main_(main) {
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     setFixedSize(kWidth, kHeight);
     setBackColor(Qt::black);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setOwnPicture(QImage(QStringLiteral(":/assets/help.png")));
 
     Label5 = new ClickLabel(this);

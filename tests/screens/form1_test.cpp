@@ -1,3 +1,6 @@
+#include <QContextMenuEvent>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
@@ -185,6 +188,31 @@ TEST_F(Form1Test, ArrowOrTroughClickReachesTheGameOnlyAtTheNextStep) {
         EXPECT_DOUBLE_EQ(Game.Gravity, c.value * 0.01);
         EXPECT_EQ(form->LSpeed->text(), c.speed);
     }
+}
+
+TEST_F(Form1Test, WheelMiddleAndRightClicksLeaveTheSpeedBarAlone) {
+    ASSERT_EQ(bar->value(), 10);
+    const QPoint trough = BarPart(QStyle::SC_ScrollBarAddPage);
+    // A middle click in the trough would jump the thumb under some styles.
+    QTest::mouseClick(form->windowHandle(), Qt::MiddleButton, Qt::NoModifier, trough);
+    EXPECT_EQ(bar->value(), 10);
+    QWheelEvent wheel(QPointF(bar->rect().center()), bar->mapToGlobal(QPointF(bar->rect().center())), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    EXPECT_EQ(bar->value(), 10);
+    // A menu would run its own event loop here; close it from inside and note it.
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, bar->rect().center(), bar->mapToGlobal(bar->rect().center()));
+    QApplication::sendEvent(bar, &menu);
+    QApplication::processEvents();
+    EXPECT_FALSE(menuShown) << "the bar offers no menu";
+    EXPECT_EQ(bar->value(), 10);
 }
 
 TEST_F(Form1Test, SpeedBarTakesNoKeyboardFocus) {
