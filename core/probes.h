@@ -2,8 +2,7 @@
 // coordinate selects a pixel.
 #pragma once
 
-#include <array>
-#include <cmath>
+#include "platform/winapi.h"
 
 struct ProbePoint {
     float x;
@@ -27,6 +26,5 @@ inline ProbePoint ProbeAt(Probe probe, double shipX, double shipY, double shipWi
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-// The pixel a probe coordinate reads: the nearest, halves to even, as the
-// ship's drawing position is rounded.
-inline int ProbePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
+// The pixel a probe coordinate reads: the window's pixel read decides.
+inline int ProbePixel(float v) { return platform::NearestPixel(v); }

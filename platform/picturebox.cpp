@@ -80,10 +80,9 @@ void PictureBox::Refresh() {
 
 COLORREF PictureBox::Point(float x, float y) const {
     if (!isVisible() || window()->isMinimized()) return kNoColor;
-    const auto px = static_cast<long>(std::nearbyint(x));
-    const auto py = static_cast<long>(std::nearbyint(y));
-    if (px < 0 || py < 0 || px >= width() || py >= height()) return kNoColor;
-    const QPoint at(static_cast<int>(px), static_cast<int>(py));
+    if (!(std::fabs(x) < 1e6f && std::fabs(y) < 1e6f)) return kNoColor;
+    const QPoint at(NearestPixel(x), NearestPixel(y));
+    if (!rect().contains(at)) return kNoColor;
     if (const QWidget* child = childAt(at); child && child->isVisible()) return kNoColor;
     return GetPixel(const_cast<QImage*>(&presented_), at.x(), at.y());
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/keys.h"
 #include "platform/winapi.h"
 
 namespace platform {
@@ -20,10 +21,16 @@ bool g_ending = false;
 bool g_idleWait = true;
 
 void realMsgBox(const QString& text) {
+    // While the box is up the game's windows are blocked, and Qt drops the key
+    // events sent to them: a release there would leave a key held for good.
+    // The box has the focus instead, so held keys count as released, as they
+    // do when the game loses the focus.
+    ReleaseAllKeys();
     QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());  // plain OK, as the game's boxes are
     box.exec();
+    ReleaseAllKeys();
 }
 
 void realOpenUrl(const QString& url, QWidget*) { QDesktopServices::openUrl(QUrl(url)); }

@@ -2,6 +2,7 @@
 // meaning it relies on, implemented on Qt. Nothing here comes from Windows.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 class QImage;
@@ -19,6 +20,10 @@ constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>(r & 0xFF) | (static_cast<COLORREF>(g & 0xFF) << 8) |
            (static_cast<COLORREF>(b & 0xFF) << 16);
 }
+
+// The pixel a fractional coordinate falls on: the nearest, halves to even, as
+// drawing positions are rounded.
+inline int NearestPixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A device context is the image that drawing goes to.
 using HDC = QImage*;

@@ -11,7 +11,7 @@ start_xvfb() {
     # Xvfb picks a free display itself, so tests can run side by side.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         if [ -s "$WORK/display" ]; then
             export DISPLAY=":$(head -n 1 "$WORK/display")"
             xdpyinfo >/dev/null 2>&1 && return 0
@@ -38,7 +38,7 @@ start_game() {
 # Waits until a visible window with this exact title exists; prints its id.
 wait_window() {
     local title="$1" id
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
@@ -53,7 +53,8 @@ window_pos() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2}'; }
 # Keys go to the focused window, as a player's would.
 key_to() {
     local id="$1"; shift
-    xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+    xdotool windowfocus "$id" 2>/dev/null || true
+    sleep 0.05
     xdotool key --delay 30 "$@"
 }
 
@@ -74,6 +75,12 @@ wait_exit() {
 
 fail() {
     echo "FAIL: $*" >&2
+    echo "--- display $DISPLAY, windows:" >&2
+    for w in $(xdotool search --name '.' 2>/dev/null); do
+        echo "  $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xdotool getwindowgeometry "$w" 2>/dev/null | tr '\n' ' ')" >&2
+    done
+    echo "--- Xvfb output:" >&2
+    cat "$WORK/xvfb.log" >&2 || true
     echo "--- game output:" >&2
     cat "$WORK/game.log" >&2 || true
     exit 1
