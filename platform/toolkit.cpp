@@ -20,7 +20,9 @@ namespace {
 bool g_ending = false;
 bool g_idleWait = true;
 
-void realMsgBox(const QString& text) {
+}  // namespace
+
+void ShowMessageBox(const QString& text) {
     // While the box is up the game's windows are blocked, and Qt drops the key
     // events sent to them: a release there would leave a key held for good.
     // The box has the focus instead, so held keys count as released, as they
@@ -33,6 +35,7 @@ void realMsgBox(const QString& text) {
     ReleaseAllKeys();
 }
 
+namespace {
 void realOpenUrl(const QString& url, QWidget*) { QDesktopServices::openUrl(QUrl(url)); }
 
 void realEndProgram() {
@@ -46,7 +49,7 @@ void realEndProgram() {
 }  // namespace
 
 Seams& seams() {
-    static Seams s{realMsgBox, realOpenUrl, realEndProgram};
+    static Seams s{ShowMessageBox, realOpenUrl, realEndProgram};
     return s;
 }
 

@@ -15,6 +15,9 @@ inline constexpr const char* kAppTitle = "Ulvaran";
 // Returns when the player has dismissed it.
 void MsgBox(const QString& text);
 
+// The real box behind MsgBox, whatever the seam holds.
+void ShowMessageBox(const QString& text);
+
 // Ends the program: the main loop returns at its next check and main() exits.
 void EndProgram();
 bool ProgramEnding();

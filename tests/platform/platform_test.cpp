@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -155,6 +156,18 @@ TEST_F(PlatformTest, KeyCountsWhileDownOrOnceAfterAPress) {
     // What losing the focus does: held keys go up, presses not yet queried still count once.
     RunKeySteps("focus lost, queried", {{Down}, {QueryPressed}, {AllUp}, {QueryNotPressed}});
     RunKeySteps("focus lost, not queried", {{Down}, {AllUp}, {QueryPressed}, {QueryNotPressed}});
+}
+
+TEST_F(PlatformTest, KeysHeldWhenAMessageBoxOpensCountAsReleasedAfterIt) {
+    // The box blocks the game's windows, whose key events Qt then drops; a
+    // release there must not leave the key held for good.
+    KeyDown(VK_RIGHT);
+    ASSERT_NE(GetAsyncKeyState(VK_RIGHT), 0);
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    ShowMessageBox(QStringLiteral("You are Dead"));
+    EXPECT_EQ(GetAsyncKeyState(VK_RIGHT), 0);
 }
 
 TEST_F(PlatformTest, ResetForgetsHeldKeysAndMarks) {
