@@ -1,6 +1,7 @@
 #include "screens/form1.h"
 
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
@@ -105,6 +106,10 @@ Form1::Form1() {
     FuelNum = MakeLabel(Picture1, {300, 11, 101, 15}, Qt::AlignHCenter, hud, QStringLiteral("What"));
     Lstat = MakeLabel(Picture1, {443, 34, 119, 15}, Qt::AlignLeft, hud, QStringLiteral("What"));
     Llevel = MakeLabel(Picture1, {141, 14, 57, 83}, Qt::AlignLeft, LevelFont(), QStringLiteral("1"));
+    // The stand-in for Arial Black rises less above its baseline; seated on the
+    // box's bottom it stands where Arial Black's digit would, mid-box.
+    if (QFontInfo(Llevel->font()).family() != QStringLiteral("Arial Black"))
+        Llevel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Exit = MakeRegion(Picture1, {15, 26, 19, 20});
     Hide = MakeRegion(Picture1, {16, 62, 19, 20});
     LSpeed = MakeLabel(Picture1, {444, 79, 122, 14}, Qt::AlignHCenter, hud, QStringLiteral("Not Valid"));
