@@ -147,6 +147,7 @@ void Form1::ShowHelp() {
     hide();
     if (!form2_) form2_ = std::make_unique<Form2>(this);
     form2_->show();
+    form2_->activateWindow();  // the keys follow the focus to it
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
