@@ -3,5 +3,5 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 install_missing
-build build -DULVARAN_TESTS=OFF -DULVARAN_BENCH=OFF
+build build -DULVARAN_TESTS=OFF -DULVARAN_BENCH=OFF -DULVARAN_SANITIZE=OFF
 exec "$ROOT/build/ulvaran"

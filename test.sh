@@ -6,8 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 install_missing
 
-build build
+build build -DULVARAN_TESTS=ON -DULVARAN_BENCH=ON -DULVARAN_SANITIZE=OFF
 (cd "$ROOT/build" && ctest --output-on-failure -j"$(nproc)")
 
-build build-asan -DULVARAN_SANITIZE=ON -DULVARAN_BENCH=OFF
+build build-asan -DULVARAN_TESTS=ON -DULVARAN_SANITIZE=ON -DULVARAN_BENCH=OFF
 (cd "$ROOT/build-asan" && ctest --output-on-failure -j"$(nproc)")
