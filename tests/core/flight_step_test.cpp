@@ -22,10 +22,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Activate();
-        // The frame size the sheet gives; set here so that motion does not
-        // hang on the sprite sheet being drawn.
-        Game.ShipWidth = 37;
-        Game.ShipHeight = 19;
         ShowLevel(BlankLevel());  // nothing to hit
         Messages().clear();
     }

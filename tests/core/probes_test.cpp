@@ -41,10 +41,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Activate();
-        // The frame size the sheet gives; set here so that the probe points do
-        // not hang on the sprite sheet being drawn.
-        Game.ShipWidth = 37;
-        Game.ShipHeight = 19;
         Messages().clear();
     }
 
