@@ -2,6 +2,7 @@
 
 #include "core/controls.h"
 #include "core/gamestate.h"
+#include "core/levelcolors.h"
 #include "core/module.h"
 #include "core/probes.h"
 #include "drawing/draw.h"
@@ -16,10 +17,6 @@ constexpr double kSpeedBarFactor = 0.01;
 constexpr double kThrustThreshold = 1;
 constexpr double kCapFactor = 100;
 constexpr double kFrictionFactor = 0.1;
-
-constexpr COLORREF WallColor = RGB(0, 0, 255);
-constexpr COLORREF FuelColor = RGB(0, 255, 255);
-constexpr COLORREF LandingColor = RGB(0, 255, 0);
 
 bool Pressed(int vk) { return GetAsyncKeyState(vk) != 0; }
 
