@@ -41,7 +41,7 @@ COLORREF Read(Probe probe) {
 }
 
 bool AnySideProbeReads(COLORREF color) {
-    // Every probe is read, as the original reads them all before deciding.
+    // All four are read before deciding, each afresh.
     bool hit = false;
     for (Probe p : {LeftProbe, CenterProbe, TopProbe, RightProbe}) hit = (Read(p) == color) || hit;
     return hit;

@@ -16,7 +16,7 @@ std::uint32_t timeGetTime() {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     const auto ms = static_cast<std::uint64_t>(ts.tv_sec) * 1000u +
                     static_cast<std::uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);  // wraps every 49.7 days, like the original counter
+    return static_cast<std::uint32_t>(ms);  // wraps every 49.7 days; callers take unsigned differences
 }
 
 void SetFakeClock(bool on, std::uint32_t now) {

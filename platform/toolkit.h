@@ -26,7 +26,7 @@ bool ProgramEnding();
 // waitMs for an event, so an idle loop does not spin a core.
 void PumpEvents(std::uint32_t waitMs);
 
-// Number to text as the original toolkit converts it: at most 15 significant
+// Number to text as the game shows numbers: at most 15 significant
 // digits, trailing zeros dropped, no decimal point for whole numbers.
 QString NumberToText(double value);
 

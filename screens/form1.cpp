@@ -22,7 +22,7 @@ using platform::PictureBox;
 
 namespace {
 
-// Fonts of the original design first, then metric-compatible stand-ins.
+// The designed fonts first, then metric-compatible stand-ins.
 QFont HudFont() {
     QFont f;
     f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});

@@ -19,7 +19,7 @@ const QString kGearLine = QStringLiteral(
 
 // 12 pt (16 pixels) as designed, or the largest size below it at which every
 // line of the captions stays inside the window: the stand-in font runs a
-// little wider than the original.
+// little wider than Times New Roman.
 QFont HelpFont(const QStringList& captions, int roomToTheRight) {
     QFont f;
     f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
