@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -57,6 +58,11 @@ void KeyDown(int vk) {
     store().pressedSinceQuery[vk] = true;
 }
 
+void KeyStillHeld(int vk) {
+    if (vk <= 0 || vk > 255) return;
+    store().down[vk] = true;
+}
+
 void KeyUp(int vk) {
     if (vk <= 0 || vk > 255) return;
     store().down[vk] = false;
@@ -91,14 +97,22 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* ke = static_cast<QKeyEvent*>(event);
-            // A held key repeats; only the first press counts as one.
+            const int vk = VirtualKeyFromQt(ke->key());
             if (!ke->isAutoRepeat()) {
-                const int vk = VirtualKeyFromQt(ke->key());
                 if (event->type() == QEvent::KeyPress) KeyDown(vk);
                 else KeyUp(vk);
+            } else if (event->type() == QEvent::KeyPress) {
+                // A repeat is no new press, but it tells the key is still held,
+                // also after the focus has moved and the key was counted as let go.
+                KeyStillHeld(vk);
             }
             break;
         }
+        case QEvent::WindowDeactivate:
+            // The focus leaves one of the game's windows: a release may now go
+            // where the game never sees it.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) ReleaseAllKeys();
+            break;
         case QEvent::ApplicationStateChange:
             // Keys released while another program has the focus never reach us.
             if (QGuiApplication::applicationState() != Qt::ApplicationActive) ReleaseAllKeys();

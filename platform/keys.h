@@ -9,6 +9,7 @@ namespace platform {
 int VirtualKeyFromQt(int qtKey);
 
 void KeyDown(int vk);   // marks the key down and pressed since its last query
+void KeyStillHeld(int vk);  // down again, with no new mark (a repeat)
 void KeyUp(int vk);     // the mark stays until the next query
 void ReleaseAllKeys();  // every key up; marks stay
 void ResetKeys();       // every key up and unmarked

@@ -11,6 +11,7 @@
 #include "core/gamestate.h"
 #include "drawing/draw.h"
 #include "platform/clicklabel.h"
+#include "platform/keys.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
 #include "screens/form2.h"
@@ -144,6 +145,8 @@ Form1::~Form1() {
 void Form1::Activate() { loop_.Activate(); }
 
 void Form1::ShowHelp() {
+    // The focus moves to the help window; a key let go on the way would be lost.
+    platform::ReleaseAllKeys();
     hide();
     if (!form2_) form2_ = std::make_unique<Form2>(this);
     form2_->show();

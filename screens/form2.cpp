@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "platform/clicklabel.h"
+#include "platform/keys.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
 #include "screens/form1.h"
@@ -105,6 +106,7 @@ void Form2::showEvent(QShowEvent* event) {
 }
 
 void Form2::Command1Click() {
+    platform::ReleaseAllKeys();  // the focus moves back to the main window
     // Back to the game in plain view, even if it was minimised before.
     main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
     main_->show();

@@ -8,15 +8,23 @@ XVFB_PID=""
 WORK="$(mktemp -d)"
 
 start_xvfb() {
-    # Xvfb picks a free display itself, so tests can run side by side.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 300); do
-        if [ -s "$WORK/display" ]; then
-            export DISPLAY=":$(head -n 1 "$WORK/display")"
+    # A display number of our own, picked at random and retried if taken. Xvfb's
+    # own choice (-displayfd) races when several start at once: a loser can
+    # remove the winner's socket file.
+    local n
+    for _ in $(seq 1 20); do
+        n=$((200 + RANDOM % 700))
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
             xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.1
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
     done
     echo "could not start Xvfb" >&2
     return 1

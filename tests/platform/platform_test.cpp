@@ -213,9 +213,26 @@ TEST_F(KeyEventTest, AutoRepeatIsNotANewPressOrARelease) {
     Send(QEvent::KeyPress, Qt::Key_Up, true);
     Send(QEvent::KeyRelease, Qt::Key_Up, false);
     EXPECT_EQ(GetAsyncKeyState(VK_UP), 0) << "the key is up and its repeat was no press";
-    // A stray repeat after the release does not press it again.
-    Send(QEvent::KeyPress, Qt::Key_Up, true);
+}
+
+TEST_F(KeyEventTest, ARepeatAfterTheFocusMovedShowsTheKeyStillHeld) {
+    Send(QEvent::KeyPress, Qt::Key_Up, false);
+    ReleaseAllKeys();  // the focus moved; the release may never reach the game
+    EXPECT_NE(GetAsyncKeyState(VK_UP), 0) << "the press still counts once";
     EXPECT_EQ(GetAsyncKeyState(VK_UP), 0);
+    Send(QEvent::KeyPress, Qt::Key_Up, true);
+    EXPECT_NE(GetAsyncKeyState(VK_UP), 0) << "still held";
+    EXPECT_NE(GetAsyncKeyState(VK_UP), 0);
+    Send(QEvent::KeyRelease, Qt::Key_Up, false);
+    EXPECT_EQ(GetAsyncKeyState(VK_UP), 0) << "the repeat was no press";
+}
+
+TEST_F(KeyEventTest, AWindowLosingTheFocusLetsGoOfHeldKeys) {
+    Send(QEvent::KeyPress, Qt::Key_Right, false);
+    ASSERT_NE(GetAsyncKeyState(VK_RIGHT), 0);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&window, &deactivate);
+    EXPECT_EQ(GetAsyncKeyState(VK_RIGHT), 0);
 }
 
 // ---- Pixel read of a window --------------------------------------------------

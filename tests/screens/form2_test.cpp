@@ -61,6 +61,24 @@ protected:
     Form2* help = nullptr;
 };
 
+TEST_F(HelpTest, ABackspaceReleaseLostWhileTheWindowsChangeDoesNotKeepHelpUp) {
+    // The main window hides between the press and the release of Backspace,
+    // and the release goes nowhere the game can see.
+    form->HelpWindow()->hide();
+    form->show();
+    doubles::AdvanceClock(15);
+    Hold(VK_BACK);
+    Pass();
+    ASSERT_TRUE(help->isVisible());
+    ClickAt({480, 60});  // Play
+    for (int i = 0; i < 3; ++i) {
+        doubles::AdvanceClock(15);
+        Pass();
+        EXPECT_TRUE(form->isVisible()) << "step " << i;
+        EXPECT_FALSE(help->isVisible()) << "step " << i;
+    }
+}
+
 TEST_F(HelpTest, PlayOnTheShaftStartsANewGameAtLevel1AndHidesHelp) {
     const QPoint shaft[] = {{480, 60}, {438, 42}, {524, 80}, {524, 42}, {438, 80}};
     for (QPoint p : shaft) {
