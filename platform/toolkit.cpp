@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/keys.h"
 #include "platform/winapi.h"
@@ -90,10 +90,11 @@ void PumpEvents(std::uint32_t waitMs) {
 
 QString NumberToText(double value) {
     if (value == 0) return QStringLiteral("0");
-    // 15 significant digits, then drop the trailing zeros.
+    // 15 significant digits, trailing zeros dropped, and always a decimal
+    // point: to_chars ignores the locale, which printf would not.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return QString::fromLatin1(buf).replace(QLatin1Char('e'), QLatin1Char('E'));
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(result.ptr - buf)).replace(QLatin1Char('e'), QLatin1Char('E'));
 }
 
 std::intptr_t ShellExecuteA(QWidget* owner, const char* operation, const char* file, const char*,

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick)
+          fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
+          locales)
 
 install_missing() {
     local missing=()

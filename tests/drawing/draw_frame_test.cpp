@@ -1,9 +1,13 @@
 #include <QPixmap>
+#include <clocale>
+#include <cstdio>
+#include <string>
 #include <set>
 #include <vector>
 
 #include "platform/keys.h"
 #include "platform/picturebox.h"
+#include "platform/toolkit.h"
 #include "support/game_fixture.h"
 
 using namespace platform;
@@ -121,6 +125,26 @@ TEST_F(DrawTest, CaptionsShowFuelStatusLevelAndSpeedAsText) {
         EXPECT_EQ(form->Llevel->text(), c.levelText);
         EXPECT_EQ(form->LSpeed->text(), c.speedText) << "bar value " << c.bar;
     }
+}
+
+// Qt takes the C library's locale from the environment; a player's may write
+// numbers with a decimal comma.
+TEST_F(DrawTest, CaptionsKeepTheDecimalPointUnderACommaLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the test's comma locale is missing (LOCPATH)";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%g", 0.5);
+    EXPECT_STREQ(probe, "0,5") << "the locale should write a decimal comma, or this test shows nothing";
+
+    const std::pair<int, const char*> bars[] = {{7, "0.7"}, {1, "0.1"}, {55, "5.5"}, {100, "10"}};
+    for (const auto& [bar, text] : bars) {
+        Game.Gravity = bar * 0.01;
+        DrawFrame();
+        EXPECT_EQ(form->LSpeed->text(), text) << "bar value " << bar;
+    }
+    EXPECT_EQ(NumberToText(1e15), "1E+15");
+    EXPECT_EQ(NumberToText(0.123456789012345678), "0.123456789012346");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(DrawTest, StatusLineFollowsTheStepThatPausesOrRuns) {
