@@ -2,10 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QAbstractButton>
 #include <QDesktopServices>
-#include <QIcon>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
 #include <charconv>
@@ -22,15 +23,34 @@ bool g_idleWait = true;
 
 }  // namespace
 
+namespace {
+// Wide enough that a window manager has room for the caption beside its
+// buttons; a box as narrow as "You Won" would show no title at all.
+constexpr int kMinBoxWidth = 200;
+}  // namespace
+
 void ShowMessageBox(const QString& text) {
     // While the box is up the game's windows are blocked, and Qt drops the key
     // events sent to them: a release there would leave a key held for good.
     // The box has the focus instead, so held keys count as released, as they
     // do when the game loses the focus.
     ReleaseAllKeys();
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok);
+    QDialog box;
+    box.setWindowTitle(QString::fromLatin1(kAppTitle));
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowModality(Qt::ApplicationModal);
-    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());  // plain OK, as the game's boxes are
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* label = new QLabel(text, &box);
+    label->setObjectName(QStringLiteral("text"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(kMinBoxWidth - layout->contentsMargins().left() - layout->contentsMargins().right());
+    layout->addWidget(label);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
     box.exec();
     ReleaseAllKeys();
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "platform/keys.h"
@@ -168,6 +171,40 @@ TEST_F(PlatformTest, KeysHeldWhenAMessageBoxOpensCountAsReleasedAfterIt) {
     });
     ShowMessageBox(QStringLiteral("You are Dead"));
     EXPECT_EQ(GetAsyncKeyState(VK_RIGHT), 0);
+}
+
+TEST_F(PlatformTest, MessageBoxesAreWideEnoughForTheirCaptionWithTextAndOkCentred) {
+    for (const char* text : {"You Won", "You are Dead", "Gravity Has Been Reversed", "Gravity Is Back To Normal",
+                             "You Beat The Game!!!"}) {
+        SCOPED_TRACE(text);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            // Closed whatever the checks find, so a failure cannot hang the test.
+            const std::unique_ptr<QWidget, void (*)(QWidget*)> closer(box, [](QWidget* w) { w->close(); });
+            EXPECT_EQ(box->windowTitle(), "Ulvaran");
+            EXPECT_GE(box->width(), 200);
+            const auto labels = box->findChildren<QLabel*>();
+            const auto buttons = box->findChildren<QAbstractButton*>();
+            ASSERT_EQ(labels.size(), 1) << "the text alone: no icon beside it";
+            ASSERT_EQ(buttons.size(), 1);
+            const QLabel* label = labels.front();
+            QAbstractButton* ok = buttons.front();
+            EXPECT_EQ(label->text(), text);
+            EXPECT_EQ(ok->text(), "OK");
+            EXPECT_TRUE(ok->icon().isNull());
+            // Centred: the same room on either side, to a pixel.
+            const int mid = box->width() / 2;
+            const QRect textRect =
+                label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+            EXPECT_LE(std::abs(label->mapTo(box, textRect.center()).x() - mid), 1);
+            EXPECT_LE(std::abs(ok->geometry().center().x() - mid), 1);
+        });
+        ShowMessageBox(QString::fromLatin1(text));
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(PlatformTest, ResetForgetsHeldKeysAndMarks) {
