@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/controls.h"
 #include "core/gamestate.h"
@@ -59,12 +60,18 @@ ClickLabel* MakeRegion(QWidget* parent, QRect place) {
 
 }  // namespace
 
+QPoint CentredPlace(const QRect& available, const QSize& outer) {
+    // On a screen smaller than the window its top left stays on the screen,
+    // where the ship starts and the help window's Play arrow is.
+    return {available.x() + std::max(0, (available.width() - outer.width()) / 2),
+            available.y() + std::max(0, (available.height() - outer.height()) / 2)};
+}
+
 void CentreOnScreen(QWidget* window) {
     if (QScreen* screen = window->screen()) {
-        // A window's position is that of its frame, so centre the frame.
-        const QRect area = screen->geometry();
-        const QSize outer = window->frameGeometry().size();
-        window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        // A window's position is that of its frame, so centre the frame, within
+        // what panels and docks leave free.
+        window->move(CentredPlace(screen->availableGeometry(), window->frameGeometry().size()));
     }
 }
 

@@ -8,6 +8,7 @@ XVFB_PID=""
 WORK="$(mktemp -d)"
 
 start_xvfb() {
+    local size="${1:-1024x768}"
     # A display number of our own, picked at random and retried if taken. Xvfb's
     # own choice (-displayfd) races when several start at once: a loser can
     # remove the winner's socket file.
@@ -15,7 +16,7 @@ start_xvfb() {
     for _ in $(seq 1 20); do
         n=$((200 + RANDOM % 700))
         [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do
@@ -28,6 +29,11 @@ start_xvfb() {
     done
     echo "could not start Xvfb" >&2
     return 1
+}
+
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
 }
 
 cleanup() {
