@@ -19,13 +19,14 @@ const QString kGearLine = QStringLiteral(
     "Holding the space bar will Place the landing/fueling gear in position for landing or refueling");
 
 // 12 pt (16 pixels) as designed, or the largest size below it at which every
-// line of the captions stays inside the window: the stand-in font runs a
-// little wider than Times New Roman.
+// line of the captions stays inside the window: whatever serif font the
+// system puts in Times New Roman's place may run wider.
 QFont HelpFont(const QStringList& captions, int roomToTheRight) {
+    constexpr int kSmallestPixels = 6;
     QFont f;
     f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     f.setWeight(QFont::Normal);
-    for (int pixels = 16; pixels >= 12; --pixels) {
+    for (int pixels = 16; pixels >= kSmallestPixels; --pixels) {
         f.setPixelSize(pixels);
         const QFontMetrics metrics(f);
         bool fits = true;

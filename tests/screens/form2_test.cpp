@@ -230,6 +230,9 @@ TEST_F(HelpTest, TextsAreShownExactlyInWhiteTimes) {
         EXPECT_EQ(l->text().split('\n'), c.lines);
         const QFont f = l->font();
         EXPECT_EQ(f.families().value(0, f.family()), "Times New Roman");
+        // Run with another font set, the test first makes sure it is in use.
+        if (const QString serif = qEnvironmentVariable("ULVARAN_TEST_SERIF"); !serif.isEmpty())
+            ASSERT_EQ(QFontInfo(f).family(), serif);
         // 12 pt as designed; a wider stand-in may go smaller so that the text stays in the window.
         if (QFontInfo(f).family() == "Times New Roman") EXPECT_TRUE(f.pointSizeF() == 12 || f.pixelSize() == 16);
         else EXPECT_TRUE(f.pointSizeF() <= 12 && f.pixelSize() <= 16) << f.toString().toStdString();
