@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/keys.h"
+#include "platform/outsideclose.h"
 #include "screens/form1.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     platform::InstallKeyFilter();
+    platform::InstallOutsideCloseWatch();
 
     Form1 form;
     form.show();
