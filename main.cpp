@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "platform/outsideclose.h"
 #include "screens/form1.h"
+#include "screens/pictures.h"
 
 namespace {
 // The game logs nothing. Qt's last warning is kept so that a failure of the
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(OnQtMessage);
     std::atexit(OnExit);
     QApplication app(argc, argv);
+    if (const QString damaged = FirstDamagedPicture(); !damaged.isEmpty()) {
+        std::fprintf(stderr, "ulvaran: %s\n", qPrintable(damaged));
+        g_endedNormally = true;
+        return 1;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     platform::InstallKeyFilter();
     platform::InstallOutsideCloseWatch();
