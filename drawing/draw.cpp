@@ -46,14 +46,14 @@ void DrawFrame() {
 
     PictureBox& form = *Ui.Form1;
     form.setAutoRedraw(true);
-    form.Cls();
+    form.Cls();  // restores the level where the last frame drew the ship
 
-    HDC dst = form.hDC();
-    HDC src = Ui.Player1->hDC();
     const int x = RoundToInt(Game.ShipX);
     const int y = RoundToInt(Game.ShipY);
     const int w = RoundToInt(Game.ShipWidth);
     const int h = RoundToInt(Game.ShipHeight);
+    HDC dst = form.hDC(QRect(x, y, w, h));  // the ship's frames stay inside its rectangle
+    HDC src = Ui.Player1->hDC();
     const int maskRow = RoundToInt(Game.ShipHeight);
     // Mask (AND) blackens the frame's opaque pixels, the sprite (OR) paints them.
     auto composite = [&](double frame) {

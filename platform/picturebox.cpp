@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include <QPaintEvent>
+#include <algorithm>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
@@ -13,6 +14,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 
 void PictureBox::setPicture(const QImage* picture) {
     picture_ = picture;
+    backgroundChanged();
     update();
 }
 
@@ -23,7 +25,13 @@ void PictureBox::setOwnPicture(const QImage& picture) {
 
 void PictureBox::setBackColor(const QColor& color) {
     backColor_ = color;
+    backgroundChanged();
     update();
+}
+
+void PictureBox::backgroundChanged() {
+    clearAll_ = true;
+    presentAll_ = true;
 }
 
 void PictureBox::setAutoRedraw(bool on) {
@@ -46,36 +54,92 @@ void PictureBox::ensureImage() {
         p.drawImage(0, 0, *picture_);
     }
     persistent_ = std::move(grown);
+    drawn_ = persistent_.rect();
+    changed_ = persistent_.rect();
+    presentAll_ = true;
 }
 
 HDC PictureBox::hDC() {
     ensureImage();
+    drawn_ = persistent_.rect();
+    changed_ = persistent_.rect();
+    return &persistent_;
+}
+
+HDC PictureBox::hDC(const QRect& area) {
+    ensureImage();
+    const QRect inside = area & persistent_.rect();
+    drawn_ |= inside;
+    changed_ |= inside;
     return &persistent_;
 }
 
 void PictureBox::Cls() {
-    // The last presented frame may share this image's pixels; start a new
-    // one rather than copy pixels that are about to be overwritten.
-    if (persistent_.size() != size() || !persistent_.isDetached())
-        persistent_ = QImage(size(), QImage::Format_RGB32);
-    persistent_.fill(backColor_);
-    if (!picture_ || picture_->isNull()) return;
+    ensureImage();
+    const QRect area = clearAll_ ? persistent_.rect() : drawn_;
+    restoreBackground(area);
+    changed_ |= area;
+    drawn_ = QRect();
+    clearAll_ = false;
+}
+
+void PictureBox::restoreBackground(const QRect& area) {
+    if (area.isEmpty()) return;
+    const QRect under = picture_ && !picture_->isNull() ? area & picture_->rect() : QRect();
+    // The background colour only where the picture does not cover.
+    const QRgb back = backColor_.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(persistent_.scanLine(y));
+        if (under.isEmpty() || y < under.top() || y > under.bottom()) {
+            std::fill(row + area.left(), row + area.right() + 1, back);
+            continue;
+        }
+        std::fill(row + area.left(), row + under.left(), back);
+        std::fill(row + under.right() + 1, row + area.right() + 1, back);
+    }
+    if (under.isEmpty()) return;
     if (picture_->format() == QImage::Format_RGB32) {
-        const int rows = std::min(picture_->height(), persistent_.height());
-        const int bytes = std::min(picture_->width(), persistent_.width()) * 4;
-        for (int y = 0; y < rows; ++y)
-            std::memcpy(persistent_.scanLine(y), picture_->constScanLine(y), static_cast<size_t>(bytes));
+        const auto bytes = static_cast<size_t>(under.width()) * sizeof(QRgb);
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(persistent_.scanLine(y)) + under.left(),
+                        reinterpret_cast<const QRgb*>(picture_->constScanLine(y)) + under.left(), bytes);
     } else {
         QPainter p(&persistent_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, *picture_);
+        p.drawImage(under.topLeft(), *picture_, under);
     }
 }
 
 void PictureBox::Refresh() {
     ensureImage();
-    presented_ = persistent_;  // shared, not copied
-    update();
+    if (presented_.size() != persistent_.size()) {
+        presented_ = QImage(persistent_.size(), QImage::Format_RGB32);
+        presentAll_ = true;
+    }
+    if (presentAll_) {
+        std::memcpy(presented_.bits(), persistent_.constBits(), static_cast<size_t>(persistent_.sizeInBytes()));
+        update();
+    } else {
+        // Copy and repaint only the rows that really changed, so a frame
+        // like the one before costs the window system nothing.
+        QRegion shown;
+        for (const QRect& r : changed_) {
+            const auto bytes = static_cast<size_t>(r.width()) * sizeof(QRgb);
+            int top = -1, bottom = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QRgb* from = reinterpret_cast<const QRgb*>(persistent_.constScanLine(y)) + r.left();
+                QRgb* to = reinterpret_cast<QRgb*>(presented_.scanLine(y)) + r.left();
+                if (std::memcmp(to, from, bytes) == 0) continue;
+                std::memcpy(to, from, bytes);
+                if (top < 0) top = y;
+                bottom = y;
+            }
+            if (top >= 0) shown += QRect(r.left(), top, r.width(), bottom - top + 1);
+        }
+        if (!shown.isEmpty()) update(shown);
+    }
+    changed_ = QRegion();
+    presentAll_ = false;
 }
 
 COLORREF PictureBox::Point(float x, float y) const {
@@ -99,16 +163,38 @@ void PictureBox::autoSizeToPicture() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QRect area = event->rect();
-    p.fillRect(area, backColor_);
-    // Between two frames, a repaint shows the last presented frame.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // Between two frames, a repaint shows the last presented frame. The
+    // background colour goes only where no picture covers.
     const QImage* shown = !presented_.isNull() ? &presented_ : picture_;
-    if (shown) p.drawImage(area.topLeft(), *shown, area);
+    QRegion bare = event->region();
+    if (shown && !shown->isNull()) {
+        for (const QRect& r : event->region() & shown->rect()) p.drawImage(r.topLeft(), *shown, r);
+        bare -= shown->rect();
+    }
+    for (const QRect& r : bare) p.fillRect(r, backColor_);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (autoRedraw_) ensureImage();
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    presentAll_ = true;
+    QWidget::showEvent(event);
+}
+
+void PictureBox::changeEvent(QEvent* event) {
+    // Back from minimised: the whole window is shown again.
+    if (event->type() == QEvent::WindowStateChange) presentAll_ = true;
+    QWidget::changeEvent(event);
+}
+
+bool PictureBox::event(QEvent* event) {
+    // Activated again, as after a message box: the whole window is shown again.
+    if (event->type() == QEvent::WindowActivate) presentAll_ = true;
+    return QWidget::event(event);
 }
 
 int TwipsToRows(float twips) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/winapi.h"
@@ -32,11 +33,20 @@ public:
     void setAutoRedraw(bool on);
     bool autoRedraw() const { return autoRedraw_; }
 
-    // Device context of the persistent image (sized to the box).
+    // Device context of the persistent image (sized to the box). Drawing
+    // through it may touch any pixel, so the next clear and refresh take in
+    // the whole image.
     HDC hDC();
-    // Fills the persistent image with the background colour and draws the picture.
+    // The same, for drawing that stays inside `area`: the next clear restores
+    // and the next refresh presents only there.
+    HDC hDC(const QRect& area);
+    // Fills the persistent image with the background colour and draws the
+    // picture. Only what was drawn since the last clear is restored; all of
+    // it when the background has changed.
     void Cls();
     // Shows the persistent image on screen; it becomes the presented image.
+    // Only what changed since the last refresh is copied and repainted; all of
+    // it after the window was shown, restored or activated again.
     void Refresh();
     const QImage& presented() const { return presented_; }
 
@@ -61,16 +71,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ensureImage();
+    void restoreBackground(const QRect& area);
+    void backgroundChanged();
 
     const QImage* picture_ = nullptr;
     QImage ownPicture_;
     QColor backColor_{0x80, 0x80, 0x80};
     bool autoRedraw_ = false;
     QImage persistent_;
-    QImage presented_;
+    QImage presented_;  // never shares pixels with persistent_
+    QRect drawn_;       // where the persistent image may differ from the background
+    bool clearAll_ = true;     // the background changed: the next clear is whole
+    QRegion changed_;          // where the persistent image may differ from the presented one
+    bool presentAll_ = true;   // the next refresh presents everything
 };
 
 // Whole pixel rows for a height given in twips (fifteen to a pixel).
