@@ -4,10 +4,12 @@
 # own. Runs are interleaved round by round, so a busy machine weighs on all of
 # them alike. A report, not a test: it exits 0 whatever the figures.
 #
-#   cpu_vs_reference.sh [-r ROUNDS] [-s SECONDS] [-w WARMUP] [-b BINDIR] [-n] [-v]
+#   cpu_vs_reference.sh [-r ROUNDS] [-s SECONDS] [-w WARMUP] [-b BINDIR] [-n] [-o] [-v]
 #     -r  rounds (3)            -s  measured seconds per run (3)
 #     -w  warm-up seconds (1)   -b  folder of bench_play and bench_reference
-#     -n  skip bench_loop's pacing rows      -v  print each run's own summary
+#     -n  skip bench_loop's pacing rows
+#     -o  add the game flying on Qt's offscreen platform (no X server at all)
+#     -v  print each run's own summary
 set -uo pipefail
 export LC_ALL=C
 
@@ -17,15 +19,17 @@ WARMUP=1
 BIN="$(dirname "$(readlink -f "$0")")"
 LOOP=1
 VERBOSE=0
-while getopts "r:s:w:b:nvh" opt; do
+OFFSCREEN=0
+while getopts "r:s:w:b:novh" opt; do
     case "$opt" in
         r) ROUNDS="$OPTARG" ;;
         s) SPAN="$OPTARG" ;;
         w) WARMUP="$OPTARG" ;;
         b) BIN="$OPTARG" ;;
         n) LOOP=0 ;;
+        o) OFFSCREEN=1 ;;
         v) VERBOSE=1 ;;
-        *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        *) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
     esac
 done
 
@@ -124,6 +128,7 @@ start_xvfb || exit 0
 # Each program outlives the measured span by a little, then ends by itself.
 LIFE=$(awk -v w="$WARMUP" -v s="$SPAN" 'BEGIN { print w + s + 0.2 }')
 KEYS=(xidle ref1 paused1 flying1 ref2 paused2 flying2)
+[ "$OFFSCREEN" = 1 ] && KEYS+=(flyingoff)
 declare -A LABEL=(
     [xidle]="X server, no client"
     [ref1]="reference, full repaint"
@@ -132,6 +137,7 @@ declare -A LABEL=(
     [ref2]="reference, scale 2"
     [paused2]="game, paused, scale 2"
     [flying2]="game, flying, scale 2"
+    [flyingoff]="game, flying, offscreen"
 )
 
 echo "CPU per second of play, in ms: $ROUNDS rounds of $SPAN s after $WARMUP s of warm-up," \
@@ -146,6 +152,7 @@ for round in $(seq 1 "$ROUNDS"); do
     run ref2 2 "$BIN/bench_reference" "$LIFE"
     run paused2 2 "$BIN/bench_play" paused "$LIFE"
     run flying2 2 "$BIN/bench_play" flying "$LIFE"
+    [ "$OFFSCREEN" = 1 ] && run flyingoff 1 env QT_QPA_PLATFORM=offscreen "$BIN/bench_play" flying "$LIFE"
     tail -n $(( ${#KEYS[@]} - (round > 1) )) "$WORK/results" | while read -r key p x ok; do
         if [ "$key" = xidle ]; then
             printf '  %-24s %9s %9.1f %9.1f\n' "${LABEL[$key]}" - "$x" "$x"
@@ -178,7 +185,8 @@ done
 verdict() {
     awk -v l="$1" -v a="$2" -v b="$3" -v lim="$4" 'BEGIN {
         r = b > 0 ? a / b : 0
-        printf "  %-34s %5.2f  (target at most %.1f)  %s\n", l, r, lim, (b > 0 && r <= lim) ? "PASS" : "FAIL" }'
+        printf "  %-32s %5.2f  (%5.1f / %5.1f ms/s; target at most %.1f)  %s\n", l, r, a, b, lim,
+            (b > 0 && r <= lim) ? "PASS" : "FAIL" }'
 }
 echo "targets (game and X server together, medians)"
 verdict "paused / reference" "${MS[paused1]}" "${MS[ref1]}" 0.5
