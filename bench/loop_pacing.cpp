@@ -1,15 +1,18 @@
 // Runs the real main loop for a few seconds and reports the flight-step
 // intervals and the CPU time used per second, beside a plain 15 ms sleep loop
-// and the same game loop made to spin. Usage: bench_loop [seconds]
+// and the same game loop made to spin. Flying, the pilot flies level 1 as a
+// player would. Usage: bench_loop [seconds]
 // (QT_QPA_PLATFORM=offscreen, or a DISPLAY such as Xvfb's).
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <thread>
 #include <vector>
 
+#include "bench/pilot.h"
 #include "core/gamestate.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
@@ -58,23 +61,14 @@ Figures SleepLoop(double seconds) {
 
 Figures GameLoopRun(Form1& form, double seconds, bool flying) {
     GameLoop& loop = form.Loop();
-    if (flying) {
-        Game.Running = True;
-        platform::KeyDown(platform::VK_RIGHT);  // thrust, friction and the thrust frames all work
-    } else {
-        Game.Running = False;
-    }
+    Pilot pilot(loop);
     std::vector<double> intervals;
     const double cpu0 = CpuSeconds();
     const auto start = Clock::now();
     auto lastStepAt = start;
     std::uint32_t lastStep = loop.LastStep;
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
-        if (flying) {
-            Game.Fuel = 1024;  // keep thrusting; keep the ship in open space
-            Game.ShipX = 300;
-            Game.ShipY = 250;
-        }
+        if (flying) pilot.Fly();
         loop.Pass();
         if (loop.LastStep != lastStep) {
             const auto now = Clock::now();
@@ -83,6 +77,7 @@ Figures GameLoopRun(Form1& form, double seconds, bool flying) {
             lastStep = loop.LastStep;
         }
     }
+    pilot.LetGo();
     platform::ResetKeys();
     if (!intervals.empty()) intervals.erase(intervals.begin());
     return Summarise(intervals, CpuSeconds() - cpu0, seconds);
@@ -93,7 +88,7 @@ Figures GameLoopRun(Form1& form, double seconds, bool flying) {
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
     QApplication app(argc, argv);
-    // No message boxes can stop the run: the ship is kept in open space.
+    // No message box may stop the run; the pilot answers them while it flies.
     platform::seams().msgBox = [](const QString&) {};
     Form1 form;
     form.show();
@@ -101,10 +96,26 @@ int main(int argc, char** argv) {
     Game.SpeedX = 0;
 
     std::printf("platform: %s, %.1f s per run\n", qPrintable(QGuiApplication::platformName()), seconds);
-    Print("plain 15 ms sleep loop", SleepLoop(seconds));
-    Print("game loop, paused", GameLoopRun(form, seconds, false));
-    Print("game loop, flying", GameLoopRun(form, seconds, true));
+    const Figures sleeping = SleepLoop(seconds);
+    Print("plain 15 ms sleep loop", sleeping);
+    const Figures paused = GameLoopRun(form, seconds, false);
+    Print("game loop, paused", paused);
+    const Figures flying = GameLoopRun(form, seconds, true);
+    Print("game loop, flying", flying);
     platform::SetIdleWait(false);
-    Print("game loop spinning, flying", GameLoopRun(form, seconds, true));
+    const Figures spinning = GameLoopRun(form, seconds, true);
+    Print("game loop spinning, flying", spinning);
+
+    // The loop's targets: steps on time, no later than a plain sleep allows,
+    // and far cheaper than spinning.
+    for (auto [name, f] : {std::pair{"paused", paused}, std::pair{"flying", flying}}) {
+        const bool median = std::abs(f.median - 15) <= 0.5;
+        const bool p99 = f.p99 <= sleeping.p99 + 2;
+        const bool cpu = f.cpuPerSecond < spinning.cpuPerSecond / 5;
+        std::printf("%-7s median within 0.5 ms of 15: %s; p99 within sleep's + 2 ms (%.2f): %s;"
+                    " cpu under a fifth of spinning (%.0f ms/s): %s\n",
+                    name, median ? "PASS" : "FAIL", sleeping.p99 + 2, p99 ? "PASS" : "FAIL",
+                    spinning.cpuPerSecond * 1000 / 5, cpu ? "PASS" : "FAIL");
+    }
     return 0;
 }
