@@ -6,6 +6,7 @@
 
 #include "platform/keys.h"
 #include "platform/outsideclose.h"
+#include "platform/toolkit.h"
 #include "screens/form1.h"
 #include "screens/pictures.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(OnQtMessage);
     std::atexit(OnExit);
+    platform::PrepareWindowSystem();
     QApplication app(argc, argv);
     if (const QString damaged = FirstDamagedPicture(); !damaged.isEmpty()) {
         std::fprintf(stderr, "ulvaran: %s\n", qPrintable(damaged));

@@ -1,5 +1,6 @@
-// Cost of DrawFrame beside a plain copy of one 671 x 650 frame, of MakeMask,
-// and of one running flight step with its probes.
+// Cost of DrawFrame (still, moving, and on a new level) beside a plain copy of
+// one 671 x 650 frame, of MakeMask, and of one running flight step with its
+// probes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -25,12 +26,36 @@ void PlainFrameCopy(benchmark::State& state) {
 }
 BENCHMARK(PlainFrameCopy);
 
-void DrawFrameCall(benchmark::State& state) {
+// Nothing changes from one frame to the next: nothing is presented.
+void DrawFrameStill(benchmark::State& state) {
     Game.ShipX = 300.4;
     Game.ShipY = 250.6;
     for (auto _ : state) DrawFrame();
 }
-BENCHMARK(DrawFrameCall);
+BENCHMARK(DrawFrameStill);
+
+// The ship moves a pixel and the fuel figure changes every frame, as in flight.
+void DrawFrameMoving(benchmark::State& state) {
+    Game.ShipY = 250.6;
+    Game.Fuel = 1024;
+    double step = 1;
+    for (auto _ : state) {
+        Game.ShipX = Game.ShipX + step;
+        if (Game.ShipX > 400 || Game.ShipX < 300) step = -step;
+        Game.Fuel = Game.Fuel > 0 ? Game.Fuel - 1 : 1024;
+        DrawFrame();
+    }
+}
+BENCHMARK(DrawFrameMoving);
+
+// A new level: the whole window is drawn and presented.
+void DrawFrameNewLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        g_form->setPicture(g_form->picture());
+        DrawFrame();
+    }
+}
+BENCHMARK(DrawFrameNewLevel);
 
 void MakeMaskOnce(benchmark::State& state) {
     for (auto _ : state) {
@@ -56,6 +81,7 @@ BENCHMARK(FlightStepRunning);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::PrepareWindowSystem();
     QApplication app(argc, argv);
     platform::seams().msgBox = [](const QString&) {};
     Form1 form;

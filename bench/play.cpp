@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
 
+    platform::PrepareWindowSystem();
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     platform::InstallKeyFilter();
