@@ -16,7 +16,7 @@ export LC_ALL=C
 ROUNDS=3
 SPAN=3
 WARMUP=1
-BIN="$(dirname "$(readlink -f "$0")")"
+BIN="$(dirname "$(readlink -f "$0")")/../build/bench"
 LOOP=1
 VERBOSE=0
 OFFSCREEN=0
@@ -54,29 +54,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# A display of our own, big enough for the window at scale 2. The number is
-# picked at random and retried if taken: Xvfb's own choice races with other
-# servers starting at the same time.
-start_xvfb() {
-    local n
-    for _ in $(seq 1 20); do
-        n=$((200 + RANDOM % 700))
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 2048x1536x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=""
-    done
-    echo "could not start Xvfb" >&2
-    return 1
-}
+source "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
 
 # CPU time of a process so far in nanoseconds: the run time the scheduler
 # counted for each of its threads.
@@ -123,7 +101,7 @@ run() {
         'BEGIN { s = t1 - t0; printf "%s %.2f %.2f %d\n", k, p / 1e6 / s, x / 1e6 / s, ok }' >>"$WORK/results"
 }
 
-start_xvfb || exit 0
+start_xvfb 2048x1536 || exit 0  # room for the window at scale 2
 
 # Each program outlives the measured span by a little, then ends by itself.
 LIFE=$(awk -v w="$WARMUP" -v s="$SPAN" 'BEGIN { print w + s + 0.2 }')

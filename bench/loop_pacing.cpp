@@ -62,24 +62,9 @@ Figures SleepLoop(double seconds) {
 Figures GameLoopRun(Form1& form, double seconds, bool flying) {
     GameLoop& loop = form.Loop();
     Pilot pilot(loop);
-    std::vector<double> intervals;
     const double cpu0 = CpuSeconds();
-    const auto start = Clock::now();
-    auto lastStepAt = start;
-    std::uint32_t lastStep = loop.LastStep;
-    while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
-        if (flying) pilot.Fly();
-        loop.Pass();
-        if (loop.LastStep != lastStep) {
-            const auto now = Clock::now();
-            intervals.push_back(std::chrono::duration<double, std::milli>(now - lastStepAt).count());
-            lastStepAt = now;
-            lastStep = loop.LastStep;
-        }
-    }
-    pilot.LetGo();
+    const std::vector<double> intervals = RunLoop(loop, flying ? &pilot : nullptr, seconds);
     platform::ResetKeys();
-    if (!intervals.empty()) intervals.erase(intervals.begin());
     return Summarise(intervals, CpuSeconds() - cpu0, seconds);
 }
 

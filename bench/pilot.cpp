@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <chrono>
 
 #include "core/gameloop.h"
 #include "core/gamestate.h"
@@ -117,4 +118,26 @@ void Pilot::Steer() {
     } else if (drift < kDriftLow) {
         Set(toward, true);
     }
+}
+
+std::vector<double> RunLoop(GameLoop& loop, Pilot* pilot, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::vector<double> intervals;
+    auto lastStepAt = start;
+    std::uint32_t lastStep = loop.LastStep;
+    while (Clock::now() < end && !ProgramEnding()) {
+        if (pilot) pilot->Fly();
+        loop.Pass();
+        if (loop.LastStep != lastStep) {
+            const auto now = Clock::now();
+            intervals.push_back(std::chrono::duration<double, std::milli>(now - lastStepAt).count());
+            lastStepAt = now;
+            lastStep = loop.LastStep;
+        }
+    }
+    if (pilot) pilot->LetGo();
+    if (!intervals.empty()) intervals.erase(intervals.begin());
+    return intervals;
 }

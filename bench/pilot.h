@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class GameLoop;
 
@@ -48,3 +49,8 @@ private:
     double lastFuel_ = -1;
     Log log_;
 };
+
+// Runs passes of the loop for this many seconds of the steady clock, or until
+// the program ends, with the pilot at the keys if one is given. Returns the
+// intervals between flight steps in ms, the first (from the start) left out.
+std::vector<double> RunLoop(GameLoop& loop, Pilot* pilot, double seconds);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,25 +37,7 @@ int main(int argc, char** argv) {
     loop.FirstActivation();  // as the window's first activation does, without entering the loop
     Pilot pilot(loop);
 
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    std::vector<double> intervals;
-    auto lastStepAt = start;
-    std::uint32_t lastStep = loop.LastStep;
-    while (Clock::now() < end && !platform::ProgramEnding()) {
-        if (flying) pilot.Fly();
-        loop.Pass();
-        if (loop.LastStep != lastStep) {
-            const auto now = Clock::now();
-            intervals.push_back(std::chrono::duration<double, std::milli>(now - lastStepAt).count());
-            lastStepAt = now;
-            lastStep = loop.LastStep;
-        }
-    }
-    pilot.LetGo();
-
-    if (!intervals.empty()) intervals.erase(intervals.begin());
+    std::vector<double> intervals = RunLoop(loop, flying ? &pilot : nullptr, seconds);
     std::sort(intervals.begin(), intervals.end());
     auto at = [&](double q) {
         return intervals.empty() ? 0.0 : intervals[static_cast<size_t>(q * static_cast<double>(intervals.size() - 1))];

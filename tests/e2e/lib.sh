@@ -7,29 +7,7 @@ GAME_PID=""
 XVFB_PID=""
 WORK="$(mktemp -d)"
 
-start_xvfb() {
-    local size="${1:-1024x768}"
-    # A display number of our own, picked at random and retried if taken. Xvfb's
-    # own choice (-displayfd) races when several start at once: a loser can
-    # remove the winner's socket file.
-    local n
-    for _ in $(seq 1 20); do
-        n=$((200 + RANDOM % 700))
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    done
-    echo "could not start Xvfb" >&2
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 stop_xvfb() {
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
