@@ -29,20 +29,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, 9),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // A small level 7 (one landing strip, no fuel, fill allowed through the top
-// frame at x 342..375): open space, the frame, the start mark, a block wall,
-// a wall hanging through the top frame, and the strip at the bottom right.
+// frame at x 342..375, a closed pocket x 210..595, y 157..533): open space,
+// the frame, the start mark, a walled room that is the closed pocket, a block
+// wall in it, a wall hanging through the top frame, and the strip at the
+// bottom right. The ship flies along under the top frame, over the room and
+// down the slot between the room and the right frame.
 constexpr QRgb kSpace = 0xFF000000, kWall = 0xFF0000FF, kFill = 0xFF996600, kMark = 0xFF9900FF,
                kLanding = 0xFF00FF00, kFuel = 0xFF00FFFF;
 
+// Both corners inclusive, cut to the picture.
 void Rect(QImage& img, int x0, int y0, int x1, int y1, QRgb c) {
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) img.setPixel(x, y, c);
+    for (int y = std::max(y0, 0); y <= std::min(y1, img.height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, img.width() - 1); ++x) img.setPixel(x, y, c);
 }
 
 // A fill body with a square outline 8 pixels wide.
 void Block(QImage& img, int x0, int y0, int x1, int y1) {
     Rect(img, std::max(x0 - 8, 0), std::max(y0 - 8, 0), x1 + 8, y1 + 8, kWall);
     Rect(img, x0, y0, x1, y1, kFill);
+}
+
+// A closed pocket: the open room (x0, y0)-(x1, y1) inside walls of
+// WallColor `w` thick, or the frame where it runs along an edge.
+void Room(QImage& img, int x0, int y0, int x1, int y1, int w = 8) {
+    Rect(img, x0 - w, y0 - w, x1 + w, y1 + w, kWall);
+    Rect(img, x0, y0, x1, y1, kSpace);
 }
 
 QImage SmallLevel() {
@@ -53,6 +64,7 @@ QImage SmallLevel() {
     Rect(img, 0, 0, 4, 538, kWall);
     Rect(img, 666, 0, 670, 538, kWall);
     Rect(img, 5, 5, 67, 14, kMark);
+    Room(img, 210, 157, 595, 533);
     Block(img, 300, 200, 340, 240);
     Block(img, 345, 0, 372, 60);  // its fill runs through the top frame, where level 7 allows it
     Rect(img, 611, 528, 665, 533, kLanding);
@@ -66,8 +78,10 @@ TEST(LevelChecker, AcceptsACleanSmallLevel) {
 
 // A small level 2: its frame is 6, 6, 4, 4; the pit pad is wider at its base
 // than at its flat top, and the one-pixel pad lies on an odd column, which a
-// ship at whole-pixel positions never reads with its centre column.
-TEST(LevelChecker, AcceptsASmallLevelTwoWithItsOnePixelPad) {
+// ship at whole-pixel positions never reads with its centre column. Its
+// closed pockets: the corridor along the left and bottom frames, and two
+// small ones under the top frame.
+QImage SmallLevelTwo() {
     QImage img(671, 539, QImage::Format_RGB32);
     img.fill(kSpace);
     Rect(img, 0, 0, 670, 5, kWall);
@@ -85,10 +99,49 @@ TEST(LevelChecker, AcceptsASmallLevelTwoWithItsOnePixelPad) {
     Rect(img, 283, 523, 378, 534, kLanding);
     Rect(img, 387, 524, 395, 534, kWall);
     img.setPixel(387, 523, kLanding);
+    Room(img, 4, 215, 231, 534);
+    Room(img, 305, 6, 325, 15, 5);
+    Room(img, 505, 6, 525, 15, 5);
+    return img;
+}
+
+TEST(LevelChecker, AcceptsASmallLevelTwoWithItsOnePixelPad) {
     levelcheck::Details details;
-    const auto violations = levelcheck::CheckLevel(img, 2, &details);
+    const auto violations = levelcheck::CheckLevel(SmallLevelTwo(), 2, &details);
     EXPECT_TRUE(violations.empty()) << Listing(violations);
     EXPECT_EQ(details.notes.size(), 3u);  // one way per pad
+}
+
+// A small level 1, all one region of open space: the start mark, the landing
+// pad and the upper fuel pad on blocks of wall, and the lower fuel strip on
+// the bottom frame.
+QImage SmallLevelOne() {
+    QImage img(671, 539, QImage::Format_RGB32);
+    img.fill(kSpace);
+    Rect(img, 0, 0, 670, 4, kWall);
+    Rect(img, 0, 534, 670, 538, kWall);
+    Rect(img, 0, 0, 4, 538, kWall);
+    Rect(img, 666, 0, 670, 538, kWall);
+    Rect(img, 5, 5, 128, 38, kMark);
+    Rect(img, 142, 185, 277, 228, kWall);
+    Rect(img, 150, 185, 269, 220, kLanding);
+    Rect(img, 208, 33, 282, 47, kWall);
+    Rect(img, 216, 33, 274, 39, kFuel);
+    Rect(img, 5, 531, 116, 533, kFuel);
+    return img;
+}
+
+TEST(LevelChecker, AcceptsASmallLevelOne) {
+    const auto violations = levelcheck::CheckLevel(SmallLevelOne(), 1);
+    EXPECT_TRUE(violations.empty()) << Listing(violations);
+}
+
+// A closed pocket may lie up to 10 pixels off the box its layout gives.
+TEST(LevelChecker, AcceptsAClosedPocketTenPixelsOffItsBox) {
+    QImage img = SmallLevel();
+    Rect(img, 202, 149, 603, 166, kWall);  // the room's top at y 167, not 157
+    const auto violations = levelcheck::CheckLevel(img, 7);
+    EXPECT_TRUE(violations.empty()) << Listing(violations);
 }
 
 TEST(LevelChecker, RejectsAPictureOfTheWrongSize) {
@@ -102,14 +155,16 @@ struct Fault {
     const char* name;
     std::function<void(QImage&)> make;
     const char* rule;  // the rule that must be reported
+    int level = 7;     // made on the small level of this number
 };
 
 class LevelFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(LevelFault, IsReported) {
-    QImage img = SmallLevel();
+    const int level = GetParam().level;
+    QImage img = level == 1 ? SmallLevelOne() : level == 2 ? SmallLevelTwo() : SmallLevel();
     GetParam().make(img);
-    const auto violations = levelcheck::CheckLevel(img, 7);
+    const auto violations = levelcheck::CheckLevel(img, level);
     bool found = false;
     for (const auto& v : violations) found = found || v.rule == GetParam().rule;
     EXPECT_TRUE(found) << "expected a \"" << GetParam().rule << "\" violation, got:\n" << Listing(violations);
@@ -142,18 +197,32 @@ const Fault kFaults[] = {
      "reach"},
     {"PassageTooNarrow",
      [](QImage& img) {
-         // A wall across the level with a 40 pixel gap: the ship fits, the rule does not.
-         Rect(img, 5, 300, 399, 310, kWall);
-         Rect(img, 440, 300, 665, 310, kWall);
+         // A wall across the slot down to the strip leaves a 40 pixel gap:
+         // the ship fits, the rule does not.
+         Rect(img, 604, 300, 625, 310, kWall);
      },
      "passage"},
     {"PassageTooLow",
      [](QImage& img) {
-         // Two shelves leave a corridor 30 rows tall as the only way on.
-         Rect(img, 5, 250, 500, 260, kWall);
-         Rect(img, 60, 291, 665, 301, kWall);
+         // A wall hanging over the room's roof leaves a corridor 30 rows tall
+         // as the only way on.
+         Rect(img, 100, 5, 560, 118, kWall);
      },
      "passage"},
+    // Open space shut off from the start: a sliver in a wall of level 1, which
+    // is all one region; a speck in any level; a layout's closed pocket that
+    // is off its box or open, or missing among the small ones.
+    {"ShutSliverInLevelOne",
+     [](QImage& img) {
+         Rect(img, 400, 300, 420, 340, kWall);
+         Rect(img, 410, 305, 410, 334, kSpace);
+     },
+     "one-region", 1},
+    {"SpeckInAWall", [](QImage& img) { Rect(img, 598, 300, 599, 300, kSpace); }, "speck"},
+    {"ClosedPocketElevenPixelsOffItsBox", [](QImage& img) { Rect(img, 202, 149, 603, 167, kWall); },
+     "pocket"},
+    {"ClosedPocketOpened", [](QImage& img) { Rect(img, 300, 149, 360, 156, kSpace); }, "pocket"},
+    {"SmallClosedPocketMissing", [](QImage& img) { Rect(img, 505, 6, 525, 15, kWall); }, "pocket", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelFault, ::testing::ValuesIn(kFaults),

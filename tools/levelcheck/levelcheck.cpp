@@ -112,6 +112,47 @@ LevelSpec Spec(int level) {
     }
 }
 
+// Open space the ship can never reach. A listed pocket must match the box
+// of some closed pocket within kPocketSlack pixels on every side it gives (a
+// side of -1 is not given). A group asks for at least `count` closed pockets
+// lying wholly inside `area`, where a layout names small pockets without
+// their boxes.
+struct PocketGroup {
+    Box area;
+    int count;
+    const char* where;
+};
+
+struct OpenSpaceSpec {
+    bool oneRegion = false;  // every pixel of open space belongs to the start's region
+    std::vector<Box> pockets;
+    std::vector<PocketGroup> groups;
+};
+
+constexpr int kPocketSlack = 10;
+constexpr int kSmallestRegion = 20;  // smaller shut-in open space shows as stray dots and lines
+
+OpenSpaceSpec OpenSpace(int level) {
+    switch (level) {
+        case 1: return {true, {}, {}};
+        case 2:
+            return {false,
+                    {{4, 215, 231, 534}},
+                    {{{150, 6, 664, 50}, 2, "between the top band and the top frame"}}};
+        case 3: return {false, {{336, 415, 528, 533}, {360, 5, 665, 53}, {137, 5, 247, -1}}, {}};
+        case 4:
+            return {false,
+                    {{344, 389, 512, 534}},
+                    {{{123, 6, 526, 30}, 1, "between the top band and the top frame"},
+                     {{120, 500, 665, 534}, 1, "between the bottom band and the bottom frame"}}};
+        case 5: return {false, {{122, 5, 665, 94}, {5, 337, 64, 533}, {529, 490, 665, 533}}, {}};
+        case 6: return {false, {{569, 5, 665, 85}}, {}};
+        case 7: return {false, {{210, 157, 595, 533}}, {}};
+        case 8: return {false, {{21, 262, 515, 533}, {458, 5, 665, 179}}, {}};
+        default: return {};
+    }
+}
+
 std::string Fmt(const char* fmt, auto... args) {
     char buf[512];
     std::snprintf(buf, sizeof buf, fmt, args...);
@@ -121,6 +162,22 @@ std::string Fmt(const char* fmt, auto... args) {
 std::string BoxText(const Box& b) {
     if (b.x0 == b.x1 && b.y0 == b.y1) return Fmt("(%d, %d)", b.x0, b.y0);
     return Fmt("(%d, %d)-(%d, %d)", b.x0, b.y0, b.x1, b.y1);
+}
+
+// A listed pocket's box; sides it does not give are left out.
+std::string PocketText(const Box& b) {
+    std::string t = Fmt("x %d..%d", b.x0, b.x1);
+    if (b.y1 < 0) return t + Fmt(", y from %d", b.y0);
+    return t + Fmt(", y %d..%d", b.y0, b.y1);
+}
+
+// How far a region's box is from a listed box: the largest difference over
+// the sides the listed box gives.
+int PocketOffset(const Box& listed, const Box& found) {
+    int off = std::max({std::abs(listed.x0 - found.x0), std::abs(listed.y0 - found.y0),
+                        std::abs(listed.x1 - found.x1)});
+    if (listed.y1 >= 0) off = std::max(off, std::abs(listed.y1 - found.y1));
+    return off;
 }
 
 std::string PadName(const PadSpec& p) {
@@ -204,10 +261,12 @@ public:
         CheckOutline();
         CheckStart();
         CheckPads();
+        CheckOpenSpace();
         CheckReach();
         if (details) {
             details->reach = DrawReach();
             details->notes = notes_;
+            details->space = space_;
         }
         return std::move(out_);
     }
@@ -557,6 +616,118 @@ private:
                            touching.size() > 1 ? Fmt(" and %zu more", touching.size() - 1).c_str() : ""));
     }
 
+    // ---- Open space --------------------------------------------------------
+    //
+    // Regions of SpaceColor, 4-connected: two open pixels that meet only
+    // corner to corner lie between walls and are no way through. The start's
+    // region is the one holding the open space of the start box; every other
+    // region is a closed pocket.
+
+    struct SpaceRegion {
+        Box box;
+        int size;
+    };
+
+    void FindSpaceRegions() {
+        spaceId_.assign(kW * kH, -1);
+        std::vector<Pt> stack;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (at(x, y) != Space || spaceId_[y * kW + x] >= 0) continue;
+                const int id = static_cast<int>(spaceRegions_.size());
+                SpaceRegion r{{x, y, x, y}, 0};
+                stack.push_back({x, y});
+                spaceId_[y * kW + x] = id;
+                while (!stack.empty()) {
+                    const Pt p = stack.back();
+                    stack.pop_back();
+                    ++r.size;
+                    r.box = {std::min(r.box.x0, p.x), std::min(r.box.y0, p.y), std::max(r.box.x1, p.x),
+                             std::max(r.box.y1, p.y)};
+                    for (const Pt d : {Pt{-1, 0}, Pt{1, 0}, Pt{0, -1}, Pt{0, 1}}) {
+                        const int nx = p.x + d.x, ny = p.y + d.y;
+                        if (inside(nx, ny) && at(nx, ny) == Space && spaceId_[ny * kW + nx] < 0) {
+                            spaceId_[ny * kW + nx] = id;
+                            stack.push_back({nx, ny});
+                        }
+                    }
+                }
+                spaceRegions_.push_back(r);
+            }
+        for (int y = kStartY; y <= kStartY + 19 && startRegion_ < 0; ++y)
+            for (int x = kStartX; x <= kStartX + 37 && startRegion_ < 0; ++x)
+                if (at(x, y) == Space) startRegion_ = spaceId_[y * kW + x];
+    }
+
+    void CheckOpenSpace() {
+        FindSpaceRegions();
+        const OpenSpaceSpec spec = OpenSpace(level_);
+        std::vector<int> closed, small;
+        for (int r = 0; r < static_cast<int>(spaceRegions_.size()); ++r) {
+            if (r != startRegion_) closed.push_back(r);
+            if (spaceRegions_[r].size < kSmallestRegion) small.push_back(r);
+        }
+        auto regionText = [&](int r) {
+            return Fmt("%d pixel(s) in %s", spaceRegions_[r].size, BoxText(spaceRegions_[r].box).c_str());
+        };
+        auto report = [&](const char* rule, const std::vector<int>& regions, const char* what) {
+            for (std::size_t k = 0; k < regions.size() && k < kMaxPlaces; ++k)
+                Add(rule, Fmt("%s: %s", what, regionText(regions[k]).c_str()));
+            if (regions.size() > kMaxPlaces)
+                Add(rule, Fmt("%s: and %zu more", what, regions.size() - kMaxPlaces));
+        };
+        report("speck", small, Fmt("open space in a region under %d pixels", kSmallestRegion).c_str());
+        if (spec.oneRegion)
+            report("one-region", closed,
+                   Fmt("level %d is all one region of open space, but this is shut off from the start", level_)
+                       .c_str());
+
+        for (const Box& listed : spec.pockets) {
+            int best = -1, bestOff = 0;
+            for (int r : closed) {
+                const int off = PocketOffset(listed, spaceRegions_[r].box);
+                if (best < 0 || off < bestOff) {
+                    best = r;
+                    bestOff = off;
+                }
+            }
+            const std::string name = "closed pocket " + PocketText(listed);
+            if (best < 0) {
+                Add("pocket", name + ": there is no closed pocket at all");
+                continue;
+            }
+            const std::string found =
+                Fmt("nearest closed pocket: %s, off by %d px", regionText(best).c_str(), bestOff);
+            if (bestOff > kPocketSlack) Add("pocket", name + ": " + found + Fmt(", more than %d", kPocketSlack));
+            space_.push_back(name + ": " + found);
+        }
+        for (const PocketGroup& g : spec.groups) {
+            std::vector<int> in;
+            for (int r : closed) {
+                const Box& b = spaceRegions_[r].box;
+                if (spaceRegions_[r].size >= kSmallestRegion && g.area.contains(b.x0, b.y0) &&
+                    g.area.contains(b.x1, b.y1))
+                    in.push_back(r);
+            }
+            std::string list;
+            for (int r : in) list += (list.empty() ? " (" : "; ") + regionText(r);
+            if (!list.empty()) list += ")";
+            const std::string name = Fmt("closed pockets %s, within %s: %zu", g.where, BoxText(g.area).c_str(),
+                                         in.size());
+            if (static_cast<int>(in.size()) < g.count)
+                Add("pocket", name + Fmt(", at least %d wanted", g.count) + list);
+            space_.push_back(name + list);
+        }
+
+        for (int r : closed) space_.push_back("closed pocket: " + regionText(r));
+        int smallest = -1;
+        for (int r = 0; r < static_cast<int>(spaceRegions_.size()); ++r)
+            if (smallest < 0 || spaceRegions_[r].size < spaceRegions_[smallest].size) smallest = r;
+        space_.push_back(Fmt("%zu region(s) of open space, the start's %s; the smallest %s",
+                             spaceRegions_.size(), startRegion_ < 0 ? "none" : regionText(startRegion_).c_str(),
+                             smallest < 0 ? "none" : regionText(smallest).c_str()));
+    }
+
     // ---- Reach -------------------------------------------------------------
     //
     // The ship's positions are searched on a lattice of quarter-pixel offsets,
@@ -836,9 +1007,13 @@ private:
     std::vector<Col> px_;
     std::vector<Violation> out_;
     std::vector<std::string> notes_;
+    std::vector<std::string> space_;
     std::vector<int> padId_;
     std::vector<Region> regions_;
     std::vector<int> regionOfPad_;
+    std::vector<int> spaceId_;
+    std::vector<SpaceRegion> spaceRegions_;
+    int startRegion_ = -1;
     std::array<std::array<int, kNX>, kProbeCount> probeX_{};
     std::array<std::array<int, kNY>, kProbeCount> probeY_{};
     std::vector<State> state_;

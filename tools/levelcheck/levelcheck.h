@@ -1,6 +1,7 @@
 // Checks a level picture against the rules every level must keep: size and
-// colours, frame, outlines, start mark and start box, pads, and whether the
-// ship can fly from the start to every pad through wide enough passages.
+// colours, frame, outlines, start mark and start box, pads, the closed
+// pockets of open space, and whether the ship can fly from the start to every
+// pad through wide enough passages.
 //
 // Command line (CMake target levelcheck_tool, program name levelcheck):
 //     levelcheck <picture.png> <level 1..8> [reach.png]
@@ -26,6 +27,10 @@ struct Details {
     // Per pad: where the ship first touches it, how far that is, and the
     // narrowest passage on the way.
     std::vector<std::string> notes;
+    // Open space: each pocket the layout lists against the nearest closed
+    // pocket, every closed pocket, and the number of regions with the
+    // smallest.
+    std::vector<std::string> space;
 };
 
 // Every broken rule of `picture` as level `level` (1..8); empty when the

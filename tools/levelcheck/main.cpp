@@ -1,6 +1,7 @@
 // levelcheck <picture.png> <level 1..8> [reach.png]
 // Prints every rule the picture breaks, one per line, then "info:" lines on
-// the way to each pad; exit status 1 if any rule is broken.
+// the closed pockets of open space and on the way to each pad; exit status 1
+// if any rule is broken.
 // The optional reach picture shows the level with the ship's reachable
 // top-left corners tinted (dark purple; yellow where the ship touches a pad)
 // and the shortest way to each pad traced by the ship's centre (white to the
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     levelcheck::Details details;
     const auto violations = levelcheck::CheckLevel(picture, static_cast<int>(level), &details);
     for (const auto& v : violations) std::printf("%s\n", levelcheck::Describe(v).c_str());
+    for (const auto& note : details.space) std::printf("info: %s\n", note.c_str());
     for (const auto& note : details.notes) std::printf("info: %s\n", note.c_str());
     if (argc == 4) {
         if (details.reach.isNull() || !details.reach.save(QString::fromLocal8Bit(argv[3]), "PNG")) {

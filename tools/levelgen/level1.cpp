@@ -27,6 +27,9 @@ void DrawLevel1(Canvas& c) {
     c.rect(208, 41, 286, 46, Fill);  // the crest stays flat under the pad
     // The left arm drops from the head to its foot, where the body starts.
     c.polygon(Rock({{124, 70}, {141, 70}, {141, 231}, {124, 240}}, 3, 1.5));
+    // Its face beside the landing pocket stays straight, so its outline meets
+    // the pad's left end with no open sliver between them.
+    c.rect(136, 180, 141, 225, Fill);
     // The body climbs from the arm's foot up to the right. The pocket between
     // it, the arm and the head's underside holds the landing pad and opens
     // only to the upper right, under the lobe.

@@ -22,7 +22,7 @@ void DrawLevel2(Canvas& c) {
     c.polygon(smooth({{182, -4}, {260, -4}, {262, 10}, {272, 26}, {300, 26}, {310, 10}, {312, -4},
                       {560, -4}, {562, 10}, {572, 24}, {598, 24}, {608, 10}, {610, -4}, {675, -4},
                       {675, 52}, {600, 50}, {535, 46}, {485, 48}, {400, 52}, {300, 49}, {200, 51},
-                      {155, 54}, {136, 44}, {150, 33}, {168, 23}, {178, 10}},
+                      {155, 54}, {136, 44}, {152, 33}, {166, 23}, {178, 10}},
                      2));
     // The stalactite at the band's left end, with its side arm to the right.
     c.polygon(Rock({{137, 40}, {153, 40}, {153, 180}, {200, 172}, {240, 196}, {250, 208},
@@ -65,7 +65,7 @@ void DrawLevel2(Canvas& c) {
     // The pit's walls overhang the pad a little on both sides; the right one
     // is the pointed end of the floor band's outline, and the single landing
     // pixel sits on that point's right flank.
-    c.polygon({{268, 521}, {287, 521}, {282, 534}, {268, 534}}, Wall);
+    c.polygon({{268, 521}, {287, 521}, {287, 522}, {282, 534}, {268, 534}}, Wall);
     c.polygon({{374, 522}, {376, 519}, {379, 519}, {387, 522.6}, {392, 524}, {398, 522}, {420, 514},
                {445, 506}, {445, 540}, {379, 540}, {379, 534}},
               Wall);

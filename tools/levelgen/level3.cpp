@@ -26,8 +26,8 @@ void DrawLevel3(Canvas& c) {
     // The band under the top frame: a dip over a small closed pocket on the
     // left, then it sags away from the frame, leaving a closed pocket above,
     // and runs into the right band.
-    c.polygon(smooth({{107, -4}, {140, -4}, {152, 24}, {190, 30}, {236, 24}, {248, -4}, {330, -4},
-                      {365, 6}, {420, 40}, {500, 62}, {580, 60}, {640, 56}, {675, 55},
+    c.polygon(smooth({{107, -4}, {128, -4}, {134, 24}, {190, 32}, {244, 24}, {256, -4}, {312, -4},
+                      {346, 6}, {405, 40}, {500, 62}, {580, 60}, {640, 56}, {675, 55},
                       {675, 110}, {652, 110}, {640, 72}, {590, 66}, {540, 76}, {500, 80},
                       {440, 68}, {400, 58}, {300, 46}, {200, 42}, {131, 42}},
                      2));
