@@ -56,13 +56,20 @@ void Room(QImage& img, int x0, int y0, int x1, int y1, int w = 8) {
     Rect(img, x0, y0, x1, y1, kSpace);
 }
 
-QImage SmallLevel() {
+// Open space inside a frame of WallColor this many pixels wide along the
+// top, right, bottom (row 538 included) and left edges.
+QImage FramedLevel(int top, int right, int bottom, int left) {
     QImage img(671, 539, QImage::Format_RGB32);
     img.fill(kSpace);
-    Rect(img, 0, 0, 670, 4, kWall);
-    Rect(img, 0, 534, 670, 538, kWall);
-    Rect(img, 0, 0, 4, 538, kWall);
-    Rect(img, 666, 0, 670, 538, kWall);
+    Rect(img, 0, 0, 670, top - 1, kWall);
+    Rect(img, 0, 539 - bottom, 670, 538, kWall);
+    Rect(img, 0, 0, left - 1, 538, kWall);
+    Rect(img, 671 - right, 0, 670, 538, kWall);
+    return img;
+}
+
+QImage SmallLevel() {
+    QImage img = FramedLevel(5, 5, 5, 5);
     Rect(img, 5, 5, 67, 14, kMark);
     Room(img, 210, 157, 595, 533);
     Block(img, 300, 200, 340, 240);
@@ -82,12 +89,7 @@ TEST(LevelChecker, AcceptsACleanSmallLevel) {
 // closed pockets: the corridor along the left and bottom frames, and two
 // small ones under the top frame.
 QImage SmallLevelTwo() {
-    QImage img(671, 539, QImage::Format_RGB32);
-    img.fill(kSpace);
-    Rect(img, 0, 0, 670, 5, kWall);
-    Rect(img, 0, 535, 670, 538, kWall);
-    Rect(img, 0, 0, 3, 538, kWall);
-    Rect(img, 665, 0, 670, 538, kWall);
+    QImage img = FramedLevel(6, 6, 4, 4);
     Rect(img, 9, 6, 171, 31, kMark);
     Rect(img, 320, 414, 478, 432, kWall);
     Rect(img, 328, 414, 470, 424, kFuel);
@@ -116,12 +118,7 @@ TEST(LevelChecker, AcceptsASmallLevelTwoWithItsOnePixelPad) {
 // pad and the upper fuel pad on blocks of wall, and the lower fuel strip on
 // the bottom frame.
 QImage SmallLevelOne() {
-    QImage img(671, 539, QImage::Format_RGB32);
-    img.fill(kSpace);
-    Rect(img, 0, 0, 670, 4, kWall);
-    Rect(img, 0, 534, 670, 538, kWall);
-    Rect(img, 0, 0, 4, 538, kWall);
-    Rect(img, 666, 0, 670, 538, kWall);
+    QImage img = FramedLevel(5, 5, 5, 5);
     Rect(img, 5, 5, 128, 38, kMark);
     Rect(img, 142, 185, 277, 228, kWall);
     Rect(img, 150, 185, 269, 220, kLanding);
