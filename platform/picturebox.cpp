@@ -1,8 +1,8 @@
 #include "platform/picturebox.h"
 
 #include <QPaintEvent>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -30,7 +30,8 @@ void PictureBox::setBackColor(const QColor& color) {
 }
 
 void PictureBox::backgroundChanged() {
-    clearAll_ = true;
+    // Before the image exists there is nothing to restore: it starts whole.
+    drawn_ = persistent_.rect();
     presentAll_ = true;
 }
 
@@ -76,11 +77,9 @@ HDC PictureBox::hDC(const QRect& area) {
 
 void PictureBox::Cls() {
     ensureImage();
-    const QRect area = clearAll_ ? persistent_.rect() : drawn_;
-    restoreBackground(area);
-    changed_ |= area;
+    restoreBackground(drawn_);
+    changed_ |= drawn_;
     drawn_ = QRect();
-    clearAll_ = false;
 }
 
 void PictureBox::restoreBackground(const QRect& area) {
@@ -178,23 +177,6 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 void PictureBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (autoRedraw_) ensureImage();
-}
-
-void PictureBox::showEvent(QShowEvent* event) {
-    presentAll_ = true;
-    QWidget::showEvent(event);
-}
-
-void PictureBox::changeEvent(QEvent* event) {
-    // Back from minimised: the whole window is shown again.
-    if (event->type() == QEvent::WindowStateChange) presentAll_ = true;
-    QWidget::changeEvent(event);
-}
-
-bool PictureBox::event(QEvent* event) {
-    // Activated again, as after a message box: the whole window is shown again.
-    if (event->type() == QEvent::WindowActivate) presentAll_ = true;
-    return QWidget::event(event);
 }
 
 int TwipsToRows(float twips) {

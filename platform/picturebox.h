@@ -42,11 +42,12 @@ public:
     HDC hDC(const QRect& area);
     // Fills the persistent image with the background colour and draws the
     // picture. Only what was drawn since the last clear is restored; all of
-    // it when the background has changed.
+    // it when the background or the size has changed.
     void Cls();
     // Shows the persistent image on screen; it becomes the presented image.
     // Only what changed since the last refresh is copied and repainted; all of
-    // it after the window was shown, restored or activated again.
+    // it when the background or the size has changed. (Showing, restoring or
+    // uncovering the window repaints it whole from the presented image.)
     void Refresh();
     const QImage& presented() const { return presented_; }
 
@@ -71,9 +72,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void ensureImage();
@@ -86,10 +84,9 @@ private:
     bool autoRedraw_ = false;
     QImage persistent_;
     QImage presented_;  // never shares pixels with persistent_
-    QRect drawn_;       // where the persistent image may differ from the background
-    bool clearAll_ = true;     // the background changed: the next clear is whole
-    QRegion changed_;          // where the persistent image may differ from the presented one
-    bool presentAll_ = true;   // the next refresh presents everything
+    QRect drawn_;             // where the persistent image may differ from the background
+    QRegion changed_;         // where the persistent image may differ from the presented one
+    bool presentAll_ = true;  // the next refresh presents everything
 };
 
 // Whole pixel rows for a height given in twips (fifteen to a pixel).

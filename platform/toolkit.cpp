@@ -49,7 +49,6 @@ void ShowMessageBox(const QString& text) {
     auto* layout = new QVBoxLayout(&box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* label = new QLabel(text, &box);
-    label->setObjectName(QStringLiteral("text"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(kMinBoxWidth - layout->contentsMargins().left() - layout->contentsMargins().right());

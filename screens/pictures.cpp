@@ -1,7 +1,6 @@
 #include "screens/pictures.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 #include "core/levelcolors.h"
@@ -30,22 +29,19 @@ QString PictureProblem(const QImage& image, const EmbeddedPicture& picture) {
             .arg(picture.size.width())
             .arg(picture.size.height());
     if (!picture.levelColoursOnly) return {};
-    std::array<QRgb, 6> allowed{};
     const platform::COLORREF levelColours[] = {SpaceColor,     WallColor,    WallFillColor,
                                                StartMarkColor, LandingColor, FuelColor};
-    std::transform(std::begin(levelColours), std::end(levelColours), allowed.begin(), [](platform::COLORREF c) {
-        return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-    });
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb c = row[x] | 0xFF000000u;
-            if (std::find(allowed.begin(), allowed.end(), c) == allowed.end())
+            const QRgb p = row[x];
+            if (std::find(std::begin(levelColours), std::end(levelColours),
+                          platform::RGB(qRed(p), qGreen(p), qBlue(p))) == std::end(levelColours))
                 return QStringLiteral("has a pixel at (%1, %2) of colour %3, which is no level colour")
                     .arg(x)
                     .arg(y)
-                    .arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+                    .arg(p & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
         }
     }
     return {};
