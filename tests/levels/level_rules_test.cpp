@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "tools/levelcheck/levelcheck.h"
 
@@ -223,6 +224,46 @@ const Fault kFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, LevelFault, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Layouts with more than one listed pocket, tried on the small level 7 with a
+// ring of open space round a room of its own in the start's open space. The
+// ring spans (60, 300)-(160, 400) and the room inside it (66, 306)-(154, 394).
+struct PocketLayout {
+    const char* name;
+    bool nested;
+    std::vector<levelcheck::Box> pockets;
+    int unmatched;  // listed pockets that must be reported
+};
+
+class ListedPockets : public ::testing::TestWithParam<PocketLayout> {};
+
+TEST_P(ListedPockets, EachGetsAClosedPocketOfItsOwn) {
+    QImage img = SmallLevel();
+    if (GetParam().nested) {
+        Room(img, 60, 300, 160, 400);
+        Room(img, 66, 306, 154, 394, 3);
+    }
+    const auto violations = levelcheck::CheckLevelWithPockets(img, 7, GetParam().pockets);
+    int pockets = 0;
+    for (const auto& v : violations) pockets += v.rule == "pocket";
+    EXPECT_EQ(pockets, GetParam().unmatched) << Listing(violations);
+    EXPECT_EQ(violations.size(), static_cast<std::size_t>(pockets)) << Listing(violations);
+}
+
+constexpr levelcheck::Box kBigRoom{210, 157, 595, 533};
+// 2 px off the inner room and 4 off the ring; 6 px off the inner room and 12 off the ring.
+constexpr levelcheck::Box kNearBoth{64, 304, 156, 396}, kInnerOnly{72, 312, 148, 388};
+
+const PocketLayout kPocketLayouts[] = {
+    {"TwoListedNearTheOneRoom", false, {kBigRoom, {215, 162, 590, 528}}, 1},
+    // Nearest first hands the inner room to the pocket listed first, and the
+    // second has nothing left; the ring must go to the first.
+    {"NearestFirstWouldLeaveOneWithout", true, {kBigRoom, kNearBoth, kInnerOnly}, 0},
+    {"ThreeListedForTheRingAndTheRoom", true, {kBigRoom, kNearBoth, kInnerOnly, kNearBoth}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(LevelLayouts, ListedPockets, ::testing::ValuesIn(kPocketLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

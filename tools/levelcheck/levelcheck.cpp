@@ -29,12 +29,6 @@ const char* const kColName[] = {"SpaceColor",   "WallColor", "WallFillColor", "S
 
 bool IsPad(Col c) { return c == Landing || c == Fuel; }
 
-struct Box {
-    int x0, y0, x1, y1;
-    bool operator==(const Box&) const = default;
-    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-};
-
 struct Span {
     int x0, x1, row;
 };
@@ -112,11 +106,11 @@ LevelSpec Spec(int level) {
     }
 }
 
-// Open space the ship can never reach. A listed pocket must match the box
-// of some closed pocket within kPocketSlack pixels on every side it gives (a
-// side of -1 is not given). A group asks for at least `count` closed pockets
-// lying wholly inside `area`, where a layout names small pockets without
-// their boxes.
+// Open space the ship can never reach. Each listed pocket must match the box
+// of a closed pocket of its own within kPocketSlack pixels on every side it
+// gives (a side of -1 is not given). A group asks for at least `count`
+// closed pockets lying wholly inside `area`, where a layout names small
+// pockets without their boxes.
 struct PocketGroup {
     Box area;
     int count;
@@ -180,6 +174,42 @@ int PocketOffset(const Box& listed, const Box& found) {
     return off;
 }
 
+// For each listed pocket, the index of the found box that answers to it, or
+// -1; no box answers to two. Serves as many listed pockets as any one-to-one
+// choice within kPocketSlack can: handing out nearest boxes in turn can give
+// a pocket's only match to one that had another.
+std::vector<int> MatchPockets(const std::vector<Box>& listed, const std::vector<Box>& found) {
+    std::vector<std::vector<int>> near(listed.size());
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        for (std::size_t f = 0; f < found.size(); ++f)
+            if (PocketOffset(listed[k], found[f]) <= kPocketSlack) near[k].push_back(static_cast<int>(f));
+        // Nearest first: a pocket keeps its nearest box unless another needs it.
+        std::stable_sort(near[k].begin(), near[k].end(), [&](int a, int b) {
+            return PocketOffset(listed[k], found[a]) < PocketOffset(listed[k], found[b]);
+        });
+    }
+    std::vector<int> match(listed.size(), -1), owner(found.size(), -1);
+    std::vector<char> tried;
+    // Pocket k takes a free box, or one whose holder can move on to another.
+    auto take = [&](auto& self, int k) -> bool {
+        for (int f : near[k]) {
+            if (tried[f]) continue;
+            tried[f] = 1;
+            if (owner[f] < 0 || self(self, owner[f])) {
+                owner[f] = k;
+                match[k] = f;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int k = 0; k < static_cast<int>(listed.size()); ++k) {
+        tried.assign(found.size(), 0);
+        take(take, k);
+    }
+    return match;
+}
+
 std::string PadName(const PadSpec& p) {
     return std::string(p.colour == Landing ? "landing pad " : "fuel pad ") + BoxText(p.box);
 }
@@ -241,7 +271,9 @@ constexpr std::size_t kMaxPlaces = 8;
 
 class Checker {
 public:
-    Checker(const QImage& picture, int level) : level_(level), spec_(Spec(level)) {
+    Checker(const QImage& picture, int level, const std::vector<Box>* pockets)
+        : level_(level), spec_(Spec(level)), openSpace_(OpenSpace(level)) {
+        if (pockets) openSpace_.pockets = *pockets;
         const QImage img = picture.convertToFormat(QImage::Format_RGB32);
         px_.assign(kW * kH, Other);
         for (int y = 0; y < kH; ++y) {
@@ -661,7 +693,7 @@ private:
 
     void CheckOpenSpace() {
         FindSpaceRegions();
-        const OpenSpaceSpec spec = OpenSpace(level_);
+        const OpenSpaceSpec& spec = openSpace_;
         std::vector<int> closed, small;
         for (int r = 0; r < static_cast<int>(spaceRegions_.size()); ++r) {
             if (r != startRegion_) closed.push_back(r);
@@ -682,25 +714,50 @@ private:
                    Fmt("level %d is all one region of open space, but this is shut off from the start", level_)
                        .c_str());
 
-        for (const Box& listed : spec.pockets) {
-            int best = -1, bestOff = 0;
-            for (int r : closed) {
-                const int off = PocketOffset(listed, spaceRegions_[r].box);
-                if (best < 0 || off < bestOff) {
-                    best = r;
-                    bestOff = off;
-                }
-            }
+        std::vector<Box> boxes;
+        for (int r : closed) boxes.push_back(spaceRegions_[r].box);
+        const std::vector<int> match = MatchPockets(spec.pockets, boxes);
+        std::vector<int> holder(closed.size(), -1);
+        for (std::size_t k = 0; k < match.size(); ++k)
+            if (match[k] >= 0) holder[match[k]] = static_cast<int>(k);
+        for (std::size_t k = 0; k < spec.pockets.size(); ++k) {
+            const Box& listed = spec.pockets[k];
             const std::string name = "closed pocket " + PocketText(listed);
-            if (best < 0) {
-                Add("pocket", name + ": there is no closed pocket at all");
+            if (match[k] >= 0) {
+                space_.push_back(name + Fmt(": its closed pocket: %s, off by %d px",
+                                            regionText(closed[match[k]]).c_str(),
+                                            PocketOffset(listed, boxes[match[k]])));
                 continue;
             }
-            const std::string found =
-                Fmt("nearest closed pocket: %s, off by %d px", regionText(best).c_str(), bestOff);
-            if (bestOff > kPocketSlack) Add("pocket", name + ": " + found + Fmt(", more than %d", kPocketSlack));
-            space_.push_back(name + ": " + found);
+            int nearest = -1, nearestLeft = -1;
+            for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+                const int off = PocketOffset(listed, boxes[i]);
+                if (nearest < 0 || off < PocketOffset(listed, boxes[nearest])) nearest = i;
+                if (holder[i] < 0 && (nearestLeft < 0 || off < PocketOffset(listed, boxes[nearestLeft])))
+                    nearestLeft = i;
+            }
+            std::string why;
+            if (nearest < 0) {
+                why = "there is no closed pocket at all";
+            } else if (const int off = PocketOffset(listed, boxes[nearest]); off > kPocketSlack) {
+                why = Fmt("nearest closed pocket: %s, off by %d px, more than %d", regionText(closed[nearest]).c_str(),
+                          off, kPocketSlack);
+            } else {
+                // Every box within the slack answers to another listed pocket.
+                why = Fmt("no closed pocket of its own within %d px: the nearest, %s (off by %d px), is taken by "
+                          "closed pocket %s",
+                          kPocketSlack, regionText(closed[nearest]).c_str(), off,
+                          PocketText(spec.pockets[holder[nearest]]).c_str());
+                why += nearestLeft < 0 ? "; no closed pocket is left free"
+                                       : Fmt("; the nearest left, %s, is off by %d px",
+                                             regionText(closed[nearestLeft]).c_str(),
+                                             PocketOffset(listed, boxes[nearestLeft]));
+            }
+            Add("pocket", name + ": " + why);
+            space_.push_back(name + ": " + why);
         }
+        // A group counts any closed pocket in its area, one a listed pocket
+        // took included: no layout lists a pocket inside a group's area.
         for (const PocketGroup& g : spec.groups) {
             std::vector<int> in;
             for (int r : closed) {
@@ -1004,6 +1061,7 @@ private:
 
     int level_;
     LevelSpec spec_;
+    OpenSpaceSpec openSpace_;
     std::vector<Col> px_;
     std::vector<Violation> out_;
     std::vector<std::string> notes_;
@@ -1024,12 +1082,25 @@ private:
 
 }  // namespace
 
-std::vector<Violation> CheckLevel(const QImage& picture, int level, Details* details) {
+namespace {
+
+std::vector<Violation> Check(const QImage& picture, int level, const std::vector<Box>* pockets, Details* details) {
     if (level < 1 || level > 8) return {{"level", Fmt("no level %d: levels are 1..8", level)}};
     if (picture.isNull()) return {{"size", "no picture (it could not be read)"}};
     if (picture.width() != kW || picture.height() != kH)
         return {{"size", Fmt("picture is %d x %d, must be %d x %d", picture.width(), picture.height(), kW, kH)}};
-    return Checker(picture, level).Run(details);
+    return Checker(picture, level, pockets).Run(details);
+}
+
+}  // namespace
+
+std::vector<Violation> CheckLevel(const QImage& picture, int level, Details* details) {
+    return Check(picture, level, nullptr, details);
+}
+
+std::vector<Violation> CheckLevelWithPockets(const QImage& picture, int level, const std::vector<Box>& pockets,
+                                             Details* details) {
+    return Check(picture, level, &pockets, details);
 }
 
 std::string Describe(const Violation& v) { return v.rule + ": " + v.text; }

@@ -14,6 +14,13 @@
 
 namespace levelcheck {
 
+// A box of pixels, both corners inclusive.
+struct Box {
+    int x0, y0, x1, y1;
+    bool operator==(const Box&) const = default;
+    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
 struct Violation {
     std::string rule;  // short key: "size", "colours", "frame", "fill-touch", ...
     std::string text;  // readable detail with coordinates
@@ -27,8 +34,8 @@ struct Details {
     // Per pad: where the ship first touches it, how far that is, and the
     // narrowest passage on the way.
     std::vector<std::string> notes;
-    // Open space: each pocket the layout lists against the nearest closed
-    // pocket, every closed pocket, and the number of regions with the
+    // Open space: each pocket the layout lists with the closed pocket that
+    // answers to it, every closed pocket, and the number of regions with the
     // smallest.
     std::vector<std::string> space;
 };
@@ -36,6 +43,12 @@ struct Details {
 // Every broken rule of `picture` as level `level` (1..8); empty when the
 // picture is good.
 std::vector<Violation> CheckLevel(const QImage& picture, int level, Details* details = nullptr);
+
+// CheckLevel with `pockets` in place of the closed pockets the level's layout
+// lists (a y1 of -1 leaves a pocket's bottom open), to try layouts that no
+// shipped level has.
+std::vector<Violation> CheckLevelWithPockets(const QImage& picture, int level, const std::vector<Box>& pockets,
+                                             Details* details = nullptr);
 
 // "rule: text"
 std::string Describe(const Violation& v);
