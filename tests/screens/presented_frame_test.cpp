@@ -33,6 +33,8 @@ constexpr int kFrameH = 19;
 constexpr int kGearFrame = 5;
 constexpr QRgb kWindowGrey = 0xFF808080;
 constexpr int kStepMs = 15;
+// How long a frame may take to reach the screen after its step.
+constexpr int kScreenWaitMs = 2000;
 
 // The keys a script holds or lets go, step by step.
 constexpr int kScriptKeys[] = {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_P, VK_BACK};
@@ -158,6 +160,11 @@ std::vector<Move> FlightScript(const Pad& pad) {
         {"over the landing pad", {}, 1, At(pad.x, pad.top - 21.5, 0, 1)},
         {"gear down onto the pad", {VK_SPACE}, 10, {}, "You Won"},
         {"the next level, paused", {}, 3},
+        // A level changed under a hidden speed bar, then P shows the bar:
+        // every caption and the bar come up on screen at once.
+        {"Space runs", {VK_SPACE}, 1, At(10, 30)},
+        {"a new level, paused, up and right", {VK_UP, VK_RIGHT}, 2, [level = pad.level] { StartLevel(level); }},
+        {"P pauses, right held", {VK_P, VK_RIGHT}, 1},
     };
 }
 
@@ -254,19 +261,25 @@ protected:
         // A hidden or minimised window shows nothing; it is repainted whole
         // when it comes back.
         if (!form->isVisible() || form->isMinimized()) return true;
-        QCoreApplication::processEvents();  // the repaints asked for reach the window
-        const QImage screen = Screen();
-        if (const std::string d = Difference(screen, reference, QRect(0, 0, kWidth, kPlayRows)); !d.empty()) {
-            ADD_FAILURE() << at << ": playfield on screen: " << d;
-            return false;
-        }
-        // The panel: its captions repaint themselves when their text changes.
+        // Qt paints a window on a short timer of its own, so a repaint asked
+        // for in this step may not have reached the screen yet: wait for it,
+        // within a limit. No flight step runs meanwhile, so only what this
+        // step asked for can arrive.
         const QRect panel(0, kPlayRows, kWidth, kHeight - kPlayRows);
-        if (const std::string d = Difference(screen.copy(panel), Repaint(panel), QRect(QPoint(), panel.size()));
-            !d.empty()) {
-            ADD_FAILURE() << at << ": panel on screen against a full repaint (panel coordinates): " << d;
-            return false;
-        }
+        std::string playfield, captions;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                const QImage screen = Screen();
+                playfield = Difference(screen, reference, QRect(0, 0, kWidth, kPlayRows));
+                // The panel: its captions repaint themselves when their text changes.
+                captions = Difference(screen.copy(panel), Repaint(panel), QRect(QPoint(), panel.size()));
+                return playfield.empty() && captions.empty();
+            },
+            kScreenWaitMs);
+        if (!playfield.empty()) ADD_FAILURE() << at << ": playfield on screen: " << playfield;
+        if (!captions.empty())
+            ADD_FAILURE() << at << ": panel on screen against a full repaint (panel coordinates): " << captions;
+        if (!shown) return false;
         ++screenChecks;
         return true;
     }
@@ -371,13 +384,12 @@ TEST_F(PresentedFrameTest, HelpAndMinimiseOnEveryLevelShowExactlyAFullRedraw) {
 // The screen check reads what was last painted into the window, not a fresh
 // render: a change not yet repainted shows as a difference.
 TEST_F(PresentedFrameTest, ScreenShowsOnlyWhatHasBeenRepainted) {
+    auto repainted = [this] { return Screen() == Repaint(form->rect()); };
     DrawFrame();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(Screen(), Repaint(form->rect()));
+    ASSERT_TRUE(QTest::qWaitFor(repainted, kScreenWaitMs));
     form->Lstat->setText(QStringLiteral("not yet repainted"));
-    EXPECT_NE(Screen(), Repaint(form->rect())) << "the screen grab renders afresh and would miss a repaint left out";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Screen(), Repaint(form->rect()));
+    EXPECT_FALSE(repainted()) << "the screen grab renders afresh and would miss a repaint left out";
+    EXPECT_TRUE(QTest::qWaitFor(repainted, kScreenWaitMs));
 }
 
 }  // namespace
