@@ -43,18 +43,18 @@ for tool in Xvfb xdpyinfo awk; do
     command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 
+source "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
+
 WORK="$(mktemp -d)"
 XVFB_PID=""
 CHILD_PID=""
 cleanup() {
-    [ -n "$CHILD_PID" ] && kill "$CHILD_PID" 2>/dev/null && wait "$CHILD_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    stop_child "$CHILD_PID"
+    stop_child "$XVFB_PID"
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-source "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
 
 # CPU time of a process so far in nanoseconds: the run time the scheduler
 # counted for each of its threads.
@@ -83,7 +83,7 @@ run() {
     sleep "$SPAN"
     if [ -n "$CHILD_PID" ]; then
         p1=$(cpu_ns "$CHILD_PID")
-        kill -0 "$CHILD_PID" 2>/dev/null || alive=0
+        child_running "$CHILD_PID" || alive=0
     fi
     x1=$(cpu_ns "$XVFB_PID")
     t1=$EPOCHREALTIME

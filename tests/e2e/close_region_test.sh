@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
-sleep 0.3
+wait_first_frame "$id"
 click_in "$id" 24 574
 wait_exit || fail "the close region did not end the game"
 status=$EXIT_STATUS

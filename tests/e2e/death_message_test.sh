@@ -5,18 +5,18 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
-sleep 0.3
-dome_before=$(pixel_in "$id" 28 32)
-[ "$dome_before" = "FFFFFF" ] || fail "no ship's dome at the start: pixel $dome_before"
+wait_first_frame "$id"
 key_to "$id" space
 wait_count Ulvaran 2 || fail "no message box appeared"
 box=$(xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$id\$" | head -n 1)
 key_to "$box" Return
 wait_count Ulvaran 1 || fail "the message box did not go away"
-sleep 0.3
-[ "$(count_windows Ulvaran)" -eq 1 ] || fail "the game did not wait paused after the death"
-dome_after=$(pixel_in "$id" 28 32)
-[ "$dome_after" = "$dome_before" ] || fail "ship not back at the start: pixel $dome_after, was $dome_before"
+eventually pixel_is "$id" 28 32 FFFFFF || fail "ship not back at the start: pixel $PIXEL"
+# Paused, the ship stays there; running, it would have fallen some 50 pixels
+# within this. (A slow machine can only make the game move less.)
+sleep 0.5
+pixel_is "$id" 28 32 FFFFFF || fail "the game did not wait paused after the death: pixel $PIXEL"
+[ "$(count_windows Ulvaran)" -eq 1 ] || fail "another message box after the death"
 key_to "$id" Escape
 wait_exit || fail "Esc did not end the game"
 status=$EXIT_STATUS

@@ -11,10 +11,9 @@ out=$(env -u QT_QPA_PLATFORM DISPLAY=:199 "$GAME" 2>&1) && status=0 || status=$?
 
 start_xvfb
 start_game
-wait_window Ulvaran >/dev/null || fail "main window did not appear"
-sleep 0.3
-kill "$XVFB_PID"
-XVFB_PID=""
+id=$(wait_window Ulvaran) || fail "main window did not appear"
+wait_first_frame "$id"
+stop_xvfb
 wait_exit || fail "the game did not end when its display went away"
 status=$EXIT_STATUS
 [ "$status" -ne 0 ] || fail "status 0 after losing the display"

@@ -5,12 +5,12 @@ source "$(dirname "$0")/lib.sh"
 start_xvfb
 start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
-sleep 0.3
+wait_first_frame "$id"
 key_to "$id" BackSpace
 help=$(wait_window Help) || fail "no help window"
 size=$(window_size "$help")
 [ "$size" = "631x439" ] || fail "help window is $size, not 631x439"
-[ "$(count_windows Ulvaran)" -eq 0 ] || fail "the main window is still shown"
+wait_count Ulvaran 0 || fail "the main window is still shown"
 sleep 0.3
 click_in "$help" 470 61
 wait_window Ulvaran >/dev/null || fail "Play did not bring back the main window"

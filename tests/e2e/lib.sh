@@ -5,21 +5,38 @@ set -euo pipefail
 GAME="${1:?path to the ulvaran binary}"
 GAME_PID=""
 XVFB_PID=""
+WM_PID=""
 WORK="$(mktemp -d)"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 stop_xvfb() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+    stop_child "$WM_PID"
+    WM_PID=""
+    stop_child "$XVFB_PID"
     XVFB_PID=""
 }
 
 cleanup() {
-    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_child "$GAME_PID"
+    stop_xvfb
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# A window manager (openbox) on the display: it frames the windows with
+# title bars, as on a desktop. Ready once it has claimed the screen.
+start_wm() {
+    openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        child_running "$WM_PID" || break
+        sleep 0.1
+    done
+    cat "$WORK/wm.log" >&2
+    return 1
+}
 
 start_game() {
     unset QT_QPA_PLATFORM
@@ -40,7 +57,33 @@ wait_window() {
 }
 
 window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
-window_pos() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2}'; }
+# Where the window's client area stands on the screen. (xdotool's own answer
+# is wrong under a reparenting window manager.)
+window_pos() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+
+# The window's outer frame, "x y width height": its topmost ancestor below the
+# root, the window manager's frame if it has one, else the window itself.
+frame_of() {
+    local w="$1" info
+    while :; do
+        info=$(xwininfo -tree -id "$w") || return 1
+        [ "$(awk '/Parent window id:/ {print $4}' <<<"$info")" = "$(awk '/Root window id:/ {print $4}' <<<"$info")" ] && break
+        w=$(awk '/Parent window id:/ {print $4}' <<<"$info")
+    done
+    xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                             /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Runs a check until it passes, for about 10 s; fails if it never does. For
+# whatever the game does in its own time: a check made once, after a fixed
+# sleep, fails whenever the machine is slower than the sleep.
+eventually() {
+    for _ in $(seq 1 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # Keys go to the focused window, as a player's would.
 key_to() {
@@ -55,7 +98,7 @@ key_to() {
 EXIT_STATUS=""
 wait_exit() {
     for _ in $(seq 1 150); do
-        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+        if ! child_running "$GAME_PID"; then
             wait "$GAME_PID" && EXIT_STATUS=0 || EXIT_STATUS=$?
             GAME_PID=""
             return 0
@@ -99,6 +142,16 @@ click_in() {
     pos=$(window_pos "$id")
     xdotool mousemove $(( ${pos%,*} + x )) $(( ${pos#*,} + y )) click 1
 }
+
+# Waits until the game has drawn its first frame: the ship's dome at the start.
+wait_first_frame() {
+    eventually pixel_is "$1" 28 32 FFFFFF || fail "the game drew no first frame: pixel $PIXEL at the ship's dome"
+}
+
+# Whether a window's pixel has a colour (RRGGBB); leaves what it read in PIXEL.
+pixel_is() { PIXEL=$(pixel_in "$1" "$2" "$3"); [ "$PIXEL" = "$4" ]; }
+# Whether a window stands at a place; leaves where it stands in POS.
+pos_is() { POS=$(window_pos "$1"); [ "$POS" = "$2" ]; }
 
 # Colour of one screen pixel of a window, as RRGGBB.
 pixel_in() {

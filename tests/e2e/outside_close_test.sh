@@ -6,7 +6,7 @@ start_xvfb
 for which in Ulvaran Help; do
     start_game
     id=$(wait_window Ulvaran) || fail "main window did not appear"
-    sleep 0.3
+    wait_first_frame "$id"
     if [ "$which" = Help ]; then
         key_to "$id" BackSpace
         id=$(wait_window Help) || fail "no help window"

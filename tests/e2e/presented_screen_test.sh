@@ -7,7 +7,7 @@ LEVEL1="$(dirname "$0")/../../assets/level1.png"
 start_xvfb
 start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
-sleep 0.3
+wait_first_frame "$id"
 xdotool windowfocus "$id"
 sleep 0.1
 xdotool key space
@@ -23,16 +23,20 @@ for _ in $(seq 1 100); do [ "$(count_windows Ulvaran)" -eq 2 ] && break; sleep 0
 box=$(xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$id\$" | head -n 1)
 key_to "$box" Return
 wait_count Ulvaran 1 || fail "the message box did not go away"
-sleep 0.4
-pos=$(window_pos "$id")
 # The playfield, with the ship's rectangle at the start blacked out in both.
+# The game repaints where the box was in its own time; a trail would stay.
 ship="rectangle 10,30 46,48"
-import -window root "$WORK/root.png"
-convert "$WORK/root.png" -crop "671x538+${pos%,*}+${pos#*,}" +repage -fill black -draw "$ship" "$WORK/screen.png"
 convert "$LEVEL1" -crop 671x538+0+0 +repage -type TrueColor -fill black -draw "$ship" "$WORK/level.png"
-differ=$(compare -metric AE "$WORK/screen.png" "$WORK/level.png" "$WORK/diff.png" 2>&1 || true)
-[ "$differ" = "0" ] || { cp "$WORK/screen.png" /tmp/presented_screen_fail.png; fail "$differ pixels of the playfield differ from the level picture (screen kept in /tmp/presented_screen_fail.png)"; }
-[ "$(pixel_in "$id" 28 32)" = "FFFFFF" ] || fail "no ship's dome at the start"
+playfield_is_level() {
+    local pos
+    pos=$(window_pos "$id")
+    import -window root "$WORK/root.png"
+    convert "$WORK/root.png" -crop "671x538+${pos%,*}+${pos#*,}" +repage -fill black -draw "$ship" "$WORK/screen.png"
+    DIFFER=$(compare -metric AE "$WORK/screen.png" "$WORK/level.png" "$WORK/diff.png" 2>&1 || true)
+    [ "$DIFFER" = "0" ]
+}
+eventually playfield_is_level || { cp "$WORK/screen.png" /tmp/presented_screen_fail.png; fail "$DIFFER pixels of the playfield differ from the level picture (screen kept in /tmp/presented_screen_fail.png)"; }
+eventually pixel_is "$id" 28 32 FFFFFF || fail "no ship's dome at the start: pixel $PIXEL"
 key_to "$id" Escape
 wait_exit || fail "Esc did not end the game"
 echo "1 passed, 0 failed"

@@ -10,12 +10,10 @@ for c in "${cases[@]}"; do
     start_xvfb "$screen"
     start_game
     id=$(wait_window Ulvaran) || fail "$screen: main window did not appear"
-    sleep 0.3
-    [ "$(window_pos "$id")" = "$want_main" ] || fail "$screen: main window at $(window_pos "$id"), not $want_main"
+    eventually pos_is "$id" "$want_main" || fail "$screen: main window at $POS, not $want_main"
     key_to "$id" BackSpace
     help=$(wait_window Help) || fail "$screen: no help window"
-    sleep 0.2
-    [ "$(window_pos "$help")" = "$want_help" ] || fail "$screen: help window at $(window_pos "$help"), not $want_help"
+    eventually pos_is "$help" "$want_help" || fail "$screen: help window at $POS, not $want_help"
     key_to "$help" Escape
     wait_exit || fail "$screen: Esc did not end the game"
     stop_xvfb

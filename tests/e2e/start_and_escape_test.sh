@@ -6,9 +6,7 @@ start_game
 id=$(wait_window Ulvaran) || fail "main window did not appear"
 size=$(window_size "$id")
 [ "$size" = "671x650" ] || fail "main window is $size, not 671x650"
-pos=$(window_pos "$id")
-[ "$pos" = "176,59" ] || fail "main window at $pos, not centred (176,59) on the 1024x768 screen"
-sleep 0.3
+eventually pos_is "$id" 176,59 || fail "main window at $POS, not centred (176,59) on the 1024x768 screen"
 key_to "$id" Escape
 wait_exit || fail "Esc did not end the game"
 status=$EXIT_STATUS

@@ -14,13 +14,13 @@ set +e  # random actions may fail harmlessly; failures are checked explicitly
 start_xvfb
 start_game
 main=$(wait_window Ulvaran) || fail "main window did not appear"
-sleep 0.5
+wait_first_frame "$main"
 
 KEYS=(Left Up Right space p BackSpace)
 ARROWS=(Left Up Right)
 held=()
 
-alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game died (seed $SEED)"; }
+alive() { child_running "$GAME_PID" || fail "the game died (seed $SEED)"; }
 
 # The window keys and clicks go to: a message box first, then whichever of the
 # game's windows is shown.
