@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "platform/keys.h"
+#include "platform/placement.h"
 #include "platform/winapi.h"
 
 namespace platform {
@@ -57,6 +58,8 @@ void ShowMessageBox(const QString& text) {
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->activate();  // the box takes its size, by which it is centred
+    CentreOnScreen(&box);
     box.exec();
     ReleaseAllKeys();
 }

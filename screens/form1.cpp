@@ -4,15 +4,14 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "core/controls.h"
 #include "core/gamestate.h"
 #include "drawing/draw.h"
 #include "platform/clicklabel.h"
 #include "platform/keys.h"
+#include "platform/placement.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
 #include "screens/form2.h"
@@ -59,21 +58,6 @@ ClickLabel* MakeRegion(QWidget* parent, QRect place) {
 }
 
 }  // namespace
-
-QPoint CentredPlace(const QRect& available, const QSize& outer) {
-    // On a screen smaller than the window its top left stays on the screen,
-    // where the ship starts and the help window's Play arrow is.
-    return {available.x() + std::max(0, (available.width() - outer.width()) / 2),
-            available.y() + std::max(0, (available.height() - outer.height()) / 2)};
-}
-
-void CentreOnScreen(QWidget* window) {
-    if (QScreen* screen = window->screen()) {
-        // A window's position is that of its frame, so centre the frame, within
-        // what panels and docks leave free.
-        window->move(CentredPlace(screen->availableGeometry(), window->frameGeometry().size()));
-    }
-}
 
 Form1::Form1() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -142,7 +126,7 @@ Form1::Form1() {
     Ui.LSpeed = LSpeed;
     Ui.ShowHelp = [this] { ShowHelp(); };
 
-    CentreOnScreen(this);
+    platform::CentreOnScreen(this);
 }
 
 Form1::~Form1() {

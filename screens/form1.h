@@ -57,9 +57,3 @@ private:
     GameLoop loop_;
     std::unique_ptr<Form2> form2_;
 };
-
-// Where a window's frame of this size stands centred in the screen's free
-// area, never with its top or left edge off it.
-QPoint CentredPlace(const QRect& available, const QSize& outer);
-// Places a top-level window there.
-void CentreOnScreen(QWidget* window);

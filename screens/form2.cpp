@@ -7,6 +7,7 @@
 
 #include "platform/clicklabel.h"
 #include "platform/keys.h"
+#include "platform/placement.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
 #include "screens/form1.h"
@@ -100,7 +101,7 @@ Form2::Form2(Form1* main) : main_(main) {
 void Form2::showEvent(QShowEvent* event) {
     // Centred at its first showing, and it stays there.
     if (!placed_) {
-        CentreOnScreen(this);
+        platform::CentreOnScreen(this);
         placed_ = true;
     }
     PictureBox::showEvent(event);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libbenchmark-dev
           fonts-liberation2 xvfb xauth xdotool x11-utils imagemagick
-          locales fonts-dejavu-core libxcb1-dev)
+          locales fonts-dejavu-core libxcb1-dev openbox)
 
 install_missing() {
     local missing=()

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 #include "platform/keys.h"
 #include "platform/picturebox.h"
+#include "platform/placement.h"
 #include "platform/testing.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
@@ -201,6 +203,10 @@ TEST_F(PlatformTest, MessageBoxesAreWideEnoughForTheirCaptionWithTextAndOkCentre
                 label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()), label->text());
             EXPECT_LE(std::abs(label->mapTo(box, textRect.center()).x() - mid), 1);
             EXPECT_LE(std::abs(ok->geometry().center().x() - mid), 1);
+            // On the screen, centred too (Qt's own placement of a dialog guesses at a frame).
+            const QPoint off = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+            EXPECT_LE(std::abs(off.x()), 1);
+            EXPECT_LE(std::abs(off.y()), 1);
         });
         ShowMessageBox(QString::fromLatin1(text));
         EXPECT_TRUE(seen);
@@ -373,6 +379,24 @@ TEST_F(PlatformTest, RealClockCountsMilliseconds) {
     SetFakeClock(true, 0);
     EXPECT_GE(elapsed, 30u);
     EXPECT_LT(elapsed, 1000u);
+}
+
+TEST(WindowPlace, CentredInTheFreeAreaButNeverOffItsTopOrLeft) {
+    struct Case {
+        QRect available;
+        QSize outer;
+        QPoint want;
+    };
+    const Case cases[] = {
+        {{0, 0, 1024, 768}, {671, 650}, {176, 59}},
+        {{0, 0, 800, 600}, {671, 650}, {64, 0}},     // too low: top edge on the screen
+        {{0, 0, 640, 480}, {671, 650}, {0, 0}},      // too small both ways
+        {{0, 28, 800, 572}, {671, 650}, {64, 28}},   // under a top panel
+        {{1920, 0, 1024, 768}, {671, 650}, {2096, 59}},  // a second screen to the right
+        {{0, 0, 640, 480}, {631, 460}, {4, 10}},     // help window with its title bar
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CentredPlace(c.available, c.outer), c.want) << c.available.width() << "x" << c.available.height();
 }
 
 }  // namespace

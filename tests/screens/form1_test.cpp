@@ -298,21 +298,3 @@ TEST_F(Form1Test, PanelCoversTheLevelFromRow538) {
 }
 
 }  // namespace
-
-TEST(WindowPlace, CentredInTheFreeAreaButNeverOffItsTopOrLeft) {
-    struct Case {
-        QRect available;
-        QSize outer;
-        QPoint want;
-    };
-    const Case cases[] = {
-        {{0, 0, 1024, 768}, {671, 650}, {176, 59}},
-        {{0, 0, 800, 600}, {671, 650}, {64, 0}},     // too low: top edge on the screen
-        {{0, 0, 640, 480}, {671, 650}, {0, 0}},      // too small both ways
-        {{0, 28, 800, 572}, {671, 650}, {64, 28}},   // under a top panel
-        {{1920, 0, 1024, 768}, {671, 650}, {2096, 59}},  // a second screen to the right
-        {{0, 0, 640, 480}, {631, 460}, {4, 10}},     // help window with its title bar
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CentredPlace(c.available, c.outer), c.want) << c.available.width() << "x" << c.available.height();
-}
