@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/outsideclose.h"
 #include "platform/toolkit.h"
@@ -42,8 +43,7 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(OnQtMessage);
     std::atexit(OnExit);
-    platform::PrepareWindowSystem();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     if (const QString damaged = FirstDamagedPicture(); !damaged.isEmpty()) {
         std::fprintf(stderr, "ulvaran: %s\n", qPrintable(damaged));
         g_endedNormally = true;

@@ -9,6 +9,7 @@
 #include "core/gamestate.h"
 #include "core/module.h"
 #include "drawing/draw.h"
+#include "platform/application.h"
 #include "platform/picturebox.h"
 #include "platform/toolkit.h"
 #include "screens/form1.h"
@@ -81,8 +82,7 @@ BENCHMARK(FlightStepRunning);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::PrepareWindowSystem();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     platform::seams().msgBox = [](const QString&) {};
     Form1 form;
     g_form = &form;

@@ -14,6 +14,7 @@
 
 #include "bench/pilot.h"
 #include "core/gamestate.h"
+#include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
 #include "platform/winapi.h"
@@ -72,8 +73,7 @@ Figures GameLoopRun(Form1& form, double seconds, bool flying) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
-    platform::PrepareWindowSystem();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     // No message box may stop the run; the pilot answers them while it flies.
     platform::seams().msgBox = [](const QString&) {};
     Form1 form;

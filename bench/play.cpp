@@ -13,6 +13,7 @@
 
 #include "bench/pilot.h"
 #include "core/gamestate.h"
+#include "platform/application.h"
 #include "platform/keys.h"
 #include "platform/toolkit.h"
 #include "screens/form1.h"
@@ -25,8 +26,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
 
-    platform::PrepareWindowSystem();
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
     platform::InstallKeyFilter();
     platform::seams().msgBox = [](const QString&) {};

@@ -22,16 +22,6 @@ namespace {
 bool g_ending = false;
 bool g_idleWait = true;
 
-}  // namespace
-
-void PrepareWindowSystem() {
-    // A frame presents a few small rectangles. Through X11 shared memory each
-    // one costs a round trip to the server before the next frame may paint,
-    // which costs both sides more than sending the few pixels outright.
-    qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
-namespace {
 // Wide enough that a window manager has room for the caption beside its
 // buttons; a box as narrow as "You Won" would show no title at all.
 constexpr int kMinBoxWidth = 200;

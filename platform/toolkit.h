@@ -11,10 +11,6 @@ namespace platform {
 
 inline constexpr const char* kAppTitle = "Ulvaran";
 
-// Settings of the window system's connection that must be made before the
-// application object exists.
-void PrepareWindowSystem();
-
 // Modal message box captioned with the game's title, one OK button, no icon.
 // Returns when the player has dismissed it.
 void MsgBox(const QString& text);
