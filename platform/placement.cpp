@@ -59,10 +59,12 @@ void Recentre(const QPointer<QWidget>& window) {
     auto* centring = CentringOf(window);
     if (!centring) return;
     const QMargins frame = RealFrame(window);
-    // No frame says nothing against a frame: the window is not framed yet, or
-    // the window manager is still building the frame (openbox, for one,
-    // reparents the window before its frame has a size).
-    if (frame == centring->placedBy || frame.isNull()) return;
+    // While the window is not framed yet, it shows no frame; while the window
+    // manager is still building the frame (openbox, for one, reparents the
+    // window before the frame has its size), it shows one with sides below
+    // zero. Neither says anything against the frame it was placed by.
+    const bool built = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    if (frame == centring->placedBy || frame.isNull() || !built) return;
     g_lastFrame = frame;
     Place(window, centring, frame);
 }

@@ -47,6 +47,15 @@ for c in "1280x1024 openbox 304,187" "1280x1024 none 304,187" "620x440 openbox 0
     help=$(wait_window Help) || fail "$c: no help window"
     eventually frame_centred "$help" "$sw" "$sh" || fail "$c: help window: frame $FRAME"
     echo "$c: help window: frame $FRAME"
+    # Play, then Backspace again: the same window at the same place.
+    first=$FRAME
+    click_in "$help" 470 61
+    wait_window Ulvaran >/dev/null || fail "$c: Play did not bring back the main window"
+    wait_count Help 0 || fail "$c: the help window did not hide"
+    key_to "$id" BackSpace
+    [ "$(wait_window Help)" = "$help" ] || fail "$c: another help window the second time"
+    same_place() { frame_centred "$help" "$sw" "$sh"; [ "$FRAME" = "$first" ]; }
+    eventually same_place || fail "$c: help window shown again: frame $FRAME, was $first"
     key_to "$help" Escape
     wait_exit || fail "$c: Esc did not end the game"
     stop_xvfb
