@@ -2,12 +2,17 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -40,13 +45,68 @@ Centring* CentringOf(QWidget* window) {
     return nullptr;
 }
 
-QMargins RealFrame(QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    return handle && handle->handle() ? handle->frameMargins() : QMargins();
+xcb_connection_t* Connection() {
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
-void Place(QWidget* window, Centring* centring, const QMargins& frame) {
-    centring->placedBy = frame;
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+xcb_atom_t FrameExtents() {
+    static const xcb_atom_t atom = Atom(Connection(), "_NET_FRAME_EXTENTS");
+    return atom;
+}
+
+// A window property of 32-bit items, as far as it goes.
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    std::vector<uint32_t> items;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        items.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return items;
+}
+
+// What the window manager says of the window's frame. Under a window manager
+// that states its frames, only its word counts: what Qt works out from the
+// windows around ours while the frame is being built can be anything.
+struct Frame {
+    bool known;
+    QMargins sides;
+};
+
+Frame RealFrame(QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->handle()) return {false, {}};
+    if (xcb_connection_t* c = Connection()) {
+        const xcb_atom_t extents = FrameExtents();
+        static const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+        // left, right, top, bottom
+        const auto sides = Property(c, static_cast<xcb_window_t>(handle->winId()), extents, XCB_ATOM_CARDINAL);
+        if (sides.size() == 4)
+            return {true, QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                                   static_cast<int>(sides[3]))};
+        const auto stated = Property(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, supported,
+                                     XCB_ATOM_ATOM);
+        if (std::find(stated.begin(), stated.end(), extents) != stated.end()) return {false, {}};  // not yet
+    }
+    // No word from a window manager: Qt's reckoning. No frame may mean none
+    // yet; sides below zero, a frame still being built.
+    const QMargins m = handle->frameMargins();
+    const bool built = m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0;
+    return {built && !m.isNull(), m};
+}
+
+void Place(QWidget* window, const QMargins& frame) {
     QScreen* screen = window->screen();
     if (!screen) return;
     const QPoint outer = CentredPlace(screen->availableGeometry(), window->size().grownBy(frame));
@@ -58,20 +118,19 @@ void Recentre(const QPointer<QWidget>& window) {
     if (!window || !window->isVisible()) return;
     auto* centring = CentringOf(window);
     if (!centring) return;
-    const QMargins frame = RealFrame(window);
-    // While the window is not framed yet, it shows no frame; while the window
-    // manager is still building the frame (openbox, for one, reparents the
-    // window before the frame has its size), it shows one with sides below
-    // zero. Neither says anything against the frame it was placed by.
-    const bool built = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-    if (frame == centring->placedBy || frame.isNull() || !built) return;
-    g_lastFrame = frame;
-    Place(window, centring, frame);
+    const Frame frame = RealFrame(window);
+    // No frame on a window that asks for one means no frame yet: openbox, for
+    // one, states no frame for a moment while it takes a window shown again
+    // into a new frame. Moving the window for it would race the move back.
+    if (!frame.known || frame.sides.isNull() || frame.sides == centring->placedBy) return;
+    g_lastFrame = frame.sides;
+    centring->placedBy = frame.sides;
+    Place(window, frame.sides);
 }
 
 // A window manager frames a window after it is mapped: it reparents it, tells
-// it where it now stands and sets the frame's extents. Each of these may
-// change what Qt reports as the window's frame.
+// it where it now stands and states the frame's extents. Each of these may
+// change what is known of the window's frame.
 class FrameWatch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -85,9 +144,13 @@ public:
         case XCB_CONFIGURE_NOTIFY:
             window = static_cast<const xcb_configure_notify_event_t*>(message)->window;
             break;
-        case XCB_PROPERTY_NOTIFY:
-            window = static_cast<const xcb_property_notify_event_t*>(message)->window;
+        case XCB_PROPERTY_NOTIFY: {
+            // Not the others: Qt sets one on every key press.
+            const auto* changed = static_cast<const xcb_property_notify_event_t*>(message);
+            if (changed->atom != FrameExtents()) return false;
+            window = changed->window;
             break;
+        }
         default:
             return false;
         }
@@ -112,13 +175,17 @@ void WatchFrames() {
 }  // namespace
 
 void CentreOnScreen(QWidget* window) {
+    // A borderless window has no frame to wait for.
+    if (window->windowFlags() & Qt::FramelessWindowHint) {
+        Place(window, QMargins());
+        return;
+    }
     WatchFrames();
     auto* centring = CentringOf(window);
     if (!centring) centring = new Centring(window);
-    // A borderless window has no frame to guess.
-    const bool framed = !(window->windowFlags() & Qt::FramelessWindowHint);
-    const QMargins known = RealFrame(window);
-    Place(window, centring, !known.isNull() || !framed ? known : g_lastFrame);
+    const Frame known = RealFrame(window);
+    centring->placedBy = known.known && !known.sides.isNull() ? known.sides : g_lastFrame;
+    Place(window, centring->placedBy);
 }
 
 }  // namespace platform
