@@ -155,7 +155,7 @@ public:
             return false;
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->internalWinId() != window || !CentringOf(top)) continue;
+            if (top->internalWinId() != window) continue;
             // Once Qt has handled the event itself and knows the new frame.
             QMetaObject::invokeMethod(
                 qApp, [w = QPointer<QWidget>(top)] { Recentre(w); }, Qt::QueuedConnection);

@@ -8,7 +8,7 @@ id=$(wait_window Ulvaran) || fail "main window did not appear"
 wait_first_frame "$id"
 key_to "$id" space
 wait_count Ulvaran 2 || fail "no message box appeared"
-box=$(xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$id\$" | head -n 1)
+box=$(box_of "$id")
 key_to "$box" Return
 wait_count Ulvaran 1 || fail "the message box did not go away"
 eventually pixel_is "$id" 28 32 FFFFFF || fail "ship not back at the start: pixel $PIXEL"

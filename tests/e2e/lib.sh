@@ -57,9 +57,14 @@ wait_window() {
 }
 
 window_size() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
-# Where the window's client area stands on the screen. (xdotool's own answer
-# is wrong under a reparenting window manager.)
-window_pos() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x "," y}'; }
+# A window's place on the screen and size, "x y width height". (xdotool's
+# own answer is wrong under a reparenting window manager.)
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                             /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+# Where the window's client area stands on the screen, "x,y".
+window_pos() { geometry_of "$1" | awk '{print $1 "," $2}'; }
 
 # The window's outer frame, "x y width height": its topmost ancestor below the
 # root, the window manager's frame if it has one, else the window itself.
@@ -70,8 +75,7 @@ frame_of() {
         [ "$(awk '/Parent window id:/ {print $4}' <<<"$info")" = "$(awk '/Root window id:/ {print $4}' <<<"$info")" ] && break
         w=$(awk '/Parent window id:/ {print $4}' <<<"$info")
     done
-    xwininfo -id "$w" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                             /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+    geometry_of "$w"
 }
 
 # Runs a check until it passes, for about 10 s; fails if it never does. For
@@ -125,6 +129,9 @@ screenshot() { import -window root "$1" 2>/dev/null || xwd -root -silent | conve
 
 # Visible windows with this exact title.
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+
+# The message box: a window titled like the main window MAIN, but not it.
+box_of() { xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$1\$" | head -n 1; }
 
 # Waits until count_windows gives the number wanted.
 wait_count() {

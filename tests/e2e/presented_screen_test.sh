@@ -20,7 +20,7 @@ for i in 1 2 3 4 5; do
 done
 for _ in $(seq 1 100); do [ "$(count_windows Ulvaran)" -eq 2 ] && break; sleep 0.1; done
 [ "$(count_windows Ulvaran)" -eq 2 ] || fail "the ship did not die"
-box=$(xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$id\$" | head -n 1)
+box=$(box_of "$id")
 key_to "$box" Return
 wait_count Ulvaran 1 || fail "the message box did not go away"
 # The playfield, with the ship's rectangle at the start blacked out in both.

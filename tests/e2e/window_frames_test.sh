@@ -18,9 +18,6 @@ frame_centred() {
     }'
 }
 
-# The message box, a window titled like the main window but not it.
-box_of() { xdotool search --onlyvisible --name '^Ulvaran$' | grep -v "^$1\$" | head -n 1; }
-
 passed=0
 # screen, window manager or none, where the main window's client area stands
 for c in "1280x1024 openbox 304,187" "1280x1024 none 304,187" "620x440 openbox 0,0" "620x440 none 0,0"; do
